@@ -1,0 +1,5 @@
+// Timing from the high-resolution counter.
+#pragma once
+
+double timer_GetTicks();  // milliseconds since start
+void timer_Reset();       // the next update's elapsed time starts from now

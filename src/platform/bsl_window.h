@@ -1,0 +1,16 @@
+// Window and screen: caption, cursor, display options, resolution correction, frame presentation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+void wnd_SetCaption(const std::string& caption);
+void wnd_ShowCursor(bool show);
+
+void scr_SetOptions(int width, int height, int refresh, bool fullScreen, bool vsync);
+void scr_CorrectResolution(int width, int height);
+void scr_Clear();
+void scr_Flush();
+// The last presented frame's pixels, RGBA, top row first (screenshots and tests).
+std::vector<uint32_t> scr_ReadPixels(int& width, int& height);
