@@ -34,6 +34,8 @@ constexpr int DIRECTORY_HOME = 102;
 constexpr int LOG_FILENAME = 203;
 constexpr int DESKTOP_WIDTH = 300;
 constexpr int DESKTOP_HEIGHT = 301;
+// Usable width of the primary screen in logical pixels; differs from DESKTOP_WIDTH under desktop scaling.
+constexpr int SCREEN_METRICS_WIDTH = 302;
 constexpr int VIEWPORT_WIDTH = 600;
 constexpr int VIEWPORT_HEIGHT = 601;
 constexpr int VIEWPORT_OFFSET_X = 602;
@@ -61,7 +63,7 @@ void bsl_Enable(uint32_t flags);
 void bsl_Disable(uint32_t flags);
 bool bsl_IsEnabled(uint32_t flags);
 
-// Numeric values; text values (version text and date, folders) through bsl_GetStr.
+// Numeric values (desktop values work before bsl_Start too); text values (version text and date, folders) through bsl_GetStr.
 int64_t bsl_Get(int what);
 std::string bsl_GetStr(int what);
 // Chooses the log file before bsl_Init (what bsl_Get(LOG_FILENAME) points at).

@@ -1,0 +1,180 @@
+// TGame: start-up, the per-frame update and render, settings, folders and window options.
+#include "game/app/Game.h"
+
+#include "game/app/GameWindow.h"
+#include "game/app/Game_Global.h"
+#include "platform/bsl_app.h"
+#include "platform/bsl_file.h"
+#include "platform/bsl_input.h"
+#include "platform/bsl_log.h"
+#include "platform/bsl_sound.h"
+#include "platform/bsl_window.h"
+
+#include <cmath>
+
+TGame::TGame() {
+  Game = this;
+  GameSave.AdsUpdated = false;
+  GameSave.JaAvaliou = false;
+}
+
+TGame::~TGame() {
+  if (Game == this) Game = nullptr;
+}
+
+void TGame::Init() {
+  FLoading = true;
+  FLoadingInGame = false;
+  FPrecisaLoading = true;
+  FSaiDoJogo = false;
+  FGameSpeed = 1.0f;
+  GameSave.FullScreen = true;
+  GameSave.SfxVolume = 70;
+  GameSave.MusicVolume = 70;
+  GameSave.CustomCursor = true;
+  GameSave.MandouNewsLetter = false;
+  GameSave.LeftHanded = false;
+  GameSave.MusicaTocando = 0;
+  GameSave.DeviceWidth = 0;
+  GameSave.DeviceHeight = 0;
+  ShowVersion = 0;
+  FDebugTime = false;
+  GetDefaultFolders();
+  Load();
+  PauseLoading = 0;
+}
+
+void TGame::GetDefaultFolders() {
+  DirApp = bsl_GetStr(DIRECTORY_APPLICATION);
+  DirHome = bsl_GetStr(DIRECTORY_HOME);
+  DataFolder = DirApp + "data/";
+  const std::string company = DirHome + "Kestrune/";
+  SaveGameFolder = company + "Ardentine - Corvessa/";
+  if (file_Exists(SaveGameFolder)) return;
+  // A fresh account may not have the per-user data folder yet either.
+  file_MakeDir(DirHome);
+  file_MakeDir(company);
+  file_MakeDir(SaveGameFolder);
+  if (!file_Exists(SaveGameFolder)) file_MakeDir(SaveGameFolder);
+}
+
+void TGame::Load() { FPlayerFile = LoadSettings(SaveGameFolder + "config.dat", GameSave); }
+
+void TGame::Save() {
+  if (!SaveSettings(SaveGameFolder + "config.dat", GameSave, FPlayerFile)) {
+    log_Add("Unable to save settings to " + SaveGameFolder + "config.dat");
+  }
+}
+
+void TGame::Comeca() {
+  bsl_Enable(CORRECT_RESOLUTION | CORRECT_WIDTH);
+  scr_CorrectResolution(1024, 768);
+  FDebug = false;
+  FDebugProvider = false;
+  log_Add("DataFolder = " + DataFolder);
+  log_Add("DirHome = " + DirHome);
+  ShowCustomCursor(GameSave.CustomCursor);
+  LoadingQtde = 0;
+  FScreenManager = std::make_unique<TJWLScreenManager>();
+  Render();
+  SetSFXVolume(GameSave.SfxVolume);
+  SetMusicVolume(GameSave.MusicVolume);
+  Render();
+}
+
+void TGame::Update(float moveCount) {
+  if (!FScreenManager) return;
+  if (GamePaused) {
+    if (!mouse_Click(M_BLEFT)) return;
+    GamePaused = false;
+    mouse_ClearState();
+    // The unpausing click never reaches a screen: its press and release are swallowed.
+    MouseLeftDown = true;
+    FSwallowLeftRelease = true;
+    return;
+  }
+  if (ShowVersion > 0) ShowVersion -= moveCount;
+  if (FSaiDoJogo) {
+    Shutdown();
+    return;
+  }
+  FScreenManager->Update(moveCount * FGameSpeed);
+  TimePlaying += moveCount;
+  ControlaMouseTouch();
+  key_ClearState();
+}
+
+void TGame::ControlaMouseTouch() {
+  const int x = mouse_X();
+  const int y = mouse_Y();
+  if (x != FEvent.Mouse.X || y != FEvent.Mouse.Y) {
+    FEvent = MakeMouseEvent(JWL_MOUSE_MOVED, x, y, 0);
+    FScreenManager->HandleEvent(FEvent);
+  }
+  if (mouse_Down(M_BLEFT) && !MouseLeftDown) {
+    MouseLeftDown = true;
+    FEvent = MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 0);
+    FScreenManager->HandleEvent(FEvent);
+  } else if (!mouse_Down(M_BLEFT) && MouseLeftDown) {
+    MouseLeftDown = false;
+    if (!FSwallowLeftRelease) {
+      FEvent = MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 0);
+      FScreenManager->HandleEvent(FEvent);
+    }
+    FSwallowLeftRelease = false;
+  }
+  if (mouse_Click(M_BRIGHT)) {
+    FEvent = MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 1);
+    FScreenManager->HandleEvent(FEvent);
+  } else if (mouse_Up(M_BRIGHT)) {
+    FEvent = MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 1);
+    FScreenManager->HandleEvent(FEvent);
+  }
+  mouse_ClearState();
+}
+
+void TGame::Render() {
+  if (FSaiDoJogo || !FScreenManager) return;
+  FScreenManager->Render();
+}
+
+void TGame::Shutdown() {
+  bsl_Exit();
+  Save();
+  FScreenManager.reset();
+}
+
+void TGame::SetDeviceSize(int width, int height) {
+  GameSave.DeviceWidth = width;
+  GameSave.DeviceHeight = height;
+}
+
+void TGame::ApplyWindowSize() {
+  const TWindowSize size = ChooseWindowSize(static_cast<int>(bsl_Get(DESKTOP_WIDTH)),
+                                            static_cast<int>(bsl_Get(DESKTOP_HEIGHT)), Coeficiente,
+                                            GameSave.FullScreen);
+  SetDeviceSize(size.Width, size.Height);
+  scr_SetOptions(size.Width, size.Height, 0, GameSave.FullScreen, false);
+}
+
+void TGame::ChangeFullScreen() {
+  GameSave.FullScreen = !GameSave.FullScreen;
+  ApplyWindowSize();
+}
+
+void TGame::ShowCustomCursor(bool show) {
+  wnd_ShowCursor(!show);
+  GameSave.CustomCursor = show;
+}
+
+void TGame::SetSFXVolume(int percent) {
+  GameSave.SfxVolume = percent;
+  snd_SetVolume(nullptr, SND_ALL_SOURCES, static_cast<float>(percent) / 100.0f);
+}
+
+void TGame::SetMusicVolume(int percent) { GameSave.MusicVolume = percent; }
+
+void TGame::ChangeMusicaTocando() {
+  GameSave.MusicaTocando = GameSave.MusicaTocando + 1;
+  if (GameSave.MusicaTocando >= 7) GameSave.MusicaTocando = 1;
+}

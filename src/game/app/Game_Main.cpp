@@ -1,0 +1,118 @@
+// The six platform handlers and the program entry.
+#include "game/app/Game_Main.h"
+
+#include "game/app/Game.h"
+#include "game/app/GameWindow.h"
+#include "game/app/Game_Global.h"
+#include "platform/bsl_app.h"
+#include "platform/bsl_input.h"
+#include "platform/bsl_log.h"
+#include "platform/bsl_render2d.h"
+#include "platform/bsl_sound.h"
+#include "platform/bsl_textures.h"
+#include "platform/bsl_timer.h"
+#include "platform/bsl_window.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The one application object; the exit handler frees it.
+std::unique_ptr<TGame> TheGame;
+
+void LogDroppedException(const char* where, const std::exception& error) {
+  log_Add(std::string(where) + ": " + error.what());
+}
+
+void OnLoad() {
+  bsl_Enable(CORRECT_RESOLUTION);
+  scr_CorrectResolution(1024, 768);
+  TemSom = snd_Init();
+  BarraCorrecao = tex_LoadFromFile(DataFolder + "images/wall.jpg", TEX_NO_COLORKEY, TEX_DEFAULT_2D);
+}
+
+void DrawSideBars() {
+  const TBarGeometry bars = ComputeBars(static_cast<int>(bsl_Get(DESKTOP_WIDTH)),
+                                        static_cast<int>(bsl_Get(DESKTOP_HEIGHT)),
+                                        static_cast<int>(bsl_Get(VIEWPORT_OFFSET_X)), BarraCorrecao->Width);
+  scr_CorrectResolution(bars.CorrectionWidth, 768);
+  ssprite2d_Draw(BarraCorrecao, bars.LeftX, 0, bars.Width, 768, 0, 255, FX_BLEND);
+  ssprite2d_Draw(BarraCorrecao, bars.RightX, 0, -bars.Width, 768, 0, 255, FX_BLEND);
+  scr_CorrectResolution(1024, 768);
+}
+
+void DrawPauseOverlay() { pr2d_Rect(0, 0, 1024, 768, 0x000000, 170, PR2D_FILL | FX_BLEND); }
+
+void OnDraw() {
+  if (NeedResetTimer) {
+    NeedResetTimer = false;
+    timer_Reset();
+  }
+  if (!GameStarted) {
+    try {
+      Game->Comeca();
+    } catch (const std::exception& error) {
+      LogDroppedException("Start of play", error);
+    }
+    GameStarted = true;
+    return;
+  }
+  Game->Render();
+  const TJWLGameScreen* top = Game->FScreenManager ? Game->FScreenManager->GetActive() : nullptr;
+  const bool onSplash = top && top->FIdent == 0;
+  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) DrawSideBars();
+  if (GamePaused) DrawPauseOverlay();
+}
+
+void OnUpdate(double elapsedMs) {
+  try {
+    Game->Update(static_cast<float>(elapsedMs / 1000.0));
+  } catch (const std::exception& error) {
+    LogDroppedException("Update", error);
+  }
+  key_ClearState();
+}
+
+void OnActivate(bool active) {
+  NeedResetTimer = true;
+  if (active) return;
+  GamePaused = true;
+  scr_Clear();
+  OnDraw();
+  scr_Flush();
+}
+
+bool OnCloseQuery() {
+  SaindoDoJogo = true;
+  Game->Save();
+  return true;
+}
+
+void OnExit() {
+  if (Game) Game->FSaiDoJogo = true;
+  TheGame.reset();
+}
+
+}  // namespace
+
+int GameMain() {
+  DirApp = bsl_GetStr(DIRECTORY_APPLICATION);
+  DirHome = bsl_GetStr(DIRECTORY_HOME);
+  bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
+  bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(&OnDraw));
+  bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(&OnUpdate));
+  bsl_Reg(SYS_ACTIVATE, reinterpret_cast<void*>(&OnActivate));
+  bsl_Reg(SYS_CLOSE_QUERY, reinterpret_cast<void*>(&OnCloseQuery));
+  bsl_Reg(SYS_EXIT, reinterpret_cast<void*>(&OnExit));
+  wnd_ShowCursor(true);
+  TheGame = std::make_unique<TGame>();
+  TheGame->Init();
+  bsl_SetLogFileName(SaveGameFolder + "log.txt");
+  wnd_SetCaption(Game_Name);
+  const float metricsWidth = static_cast<float>(bsl_Get(SCREEN_METRICS_WIDTH));
+  Coeficiente = metricsWidth > 0 ? static_cast<float>(bsl_Get(DESKTOP_WIDTH)) / metricsWidth : 1.0f;
+  TheGame->ApplyWindowSize();
+  bsl_Init(0, 0);
+  return 0;
+}

@@ -1,0 +1,4 @@
+// Program entry of the game: handlers, the application object, the window, the platform loop.
+#pragma once
+
+int GameMain();

@@ -1,0 +1,47 @@
+// Screen base: exits, forwarding to the manager, event dispatch.
+#include "game/app/jwlGameScreen.h"
+
+#include "game/app/jwlScreenManager.h"
+
+TJWLGameScreen::TJWLGameScreen(TJWLScreenManager* manager, void* /*data*/, uint32_t ident)
+    : FManager(manager), FIdent(ident) {}
+
+void TJWLGameScreen::ExitScreen(uint32_t next) {
+  if (FTransitionOffTime > 0) {
+    FState = scTransitionOff;
+    FNextIdent = next;
+    isExiting = true;
+    return;
+  }
+  FManager->RemoveFromStack(this);
+  Hide();
+  FManager->ShowScreen(next);
+}
+
+void TJWLGameScreen::ShowScreen(uint32_t ident) { FManager->ShowScreen(ident); }
+
+bool TJWLGameScreen::GetActive() const {
+  return FManager->GetActive() == this && (FState == scTransitionOn || FState == scActive);
+}
+
+void TJWLGameScreen::HandleEvent(const TJWLEvent& event) {
+  switch (event.Event) {
+    case JWL_MOUSE_PRESSED:
+      MousePressed(event.Mouse.X, event.Mouse.Y, event.Mouse.Button, event.Mouse.Shift);
+      break;
+    case JWL_MOUSE_RELEASED:
+      MouseReleased(event.Mouse.X, event.Mouse.Y, event.Mouse.Button, event.Mouse.Shift);
+      break;
+    case JWL_MOUSE_MOVED:
+      MouseMoved(event.Mouse.X, event.Mouse.Y, event.Mouse.Shift);
+      break;
+    case JWL_KEY_PRESSED:
+      KeyPressed(event.Keyboard.Key, event.Keyboard.Shift);
+      break;
+    case JWL_KEY_RELEASED:
+      KeyReleased(event.Keyboard.Key, event.Keyboard.Shift);
+      break;
+    default:
+      break;
+  }
+}
