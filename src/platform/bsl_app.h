@@ -66,7 +66,7 @@ bool bsl_IsEnabled(uint32_t flags);
 // Numeric values (desktop values work before bsl_Start too); text values (version text and date, folders) through bsl_GetStr.
 int64_t bsl_Get(int what);
 std::string bsl_GetStr(int what);
-// Chooses the log file before bsl_Init (what bsl_Get(LOG_FILENAME) points at).
+// Chooses the log file before bsl_Init; bsl_GetStr(LOG_FILENAME) reads it back.
 void bsl_SetLogFileName(const std::string& fileName);
 
 void* bsl_GetMem(size_t size);

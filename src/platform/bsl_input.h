@@ -18,6 +18,10 @@ bool mouse_Wheel(int axis);  // 0 up, 1 down
 void mouse_ClearState();
 
 // Key codes are SDL scancodes.
+constexpr int K_ENTER = 40;
+constexpr int K_ESCAPE = 41;
+constexpr int K_BACKSPACE = 42;
+
 bool key_Down(int key);
 bool key_Press(int key);
 bool key_Up(int key);

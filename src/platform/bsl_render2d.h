@@ -56,7 +56,8 @@ void pr2d_Circle(float x, float y, float radius, uint32_t color, uint8_t alpha =
                  uint32_t flags = 0);
 void pr2d_Arc(float x, float y, float radius, float startAngle, float endAngle, uint32_t color, uint8_t alpha = 255,
               uint16_t segments = 32, uint32_t flags = 0);
-// Triangles from points[first .. last] (three points per triangle); texture and texture points optional.
+// Triangles from points[first .. last] (three points per triangle); texture and texture points optional,
+// texture points as fractions of the image.
 void pr2d_TriList(bslTTexture* texture, const bslTPoint2D* points, const bslTPoint2D* texPoints, int firstIndex,
                   int lastIndex, uint32_t color, uint8_t alpha = 255, uint32_t flags = FX_BLEND);
 // Tessellates a closed contour and fills it.
@@ -65,12 +66,15 @@ void pr2d_Poly(const bslTPoint2D* points, int count, uint32_t color, uint8_t alp
 void batch2d_Begin();
 void batch2d_End();
 void batch2d_Flush();
+// True (after flushing) when a draw of this primitive (0 triangles, 1 lines, 2 points, 3 quads), flags and
+// texture cannot join the open batch.
 bool batch2d_Check(int mode, uint32_t flags, bslTTexture* texture);
 
 void scissor_Begin(int x, int y, int w, int h, bool followCamera = false);
 void scissor_End();
 
 void cam2d_Init(bslTCamera2D& camera);
+// Copies the camera: change it, then set it again.
 void cam2d_Set(const bslTCamera2D* camera);
 const bslTCamera2D* cam2d_Get();
 

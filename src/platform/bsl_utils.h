@@ -14,6 +14,7 @@ bool u_StrToBool(const std::string& text);
 uint32_t u_Hash(const std::string& text);
 uint32_t u_GetPOT(uint32_t value);
 
+// Characters are counted from 0; invalid bytes count as one character each.
 std::string utf8_Copy(const std::string& text, int fromSymbol, int count);
 int utf8_Length(const std::string& text);
 // Code point at byte position pos; pos is moved to the next character.

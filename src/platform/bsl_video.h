@@ -17,7 +17,7 @@ struct bslTVideoDecoder;
 
 struct bslTVideoStream {
   bslTTexture* Texture = nullptr;
-  int Frame = 0;
+  int Frame = 0;     // the frame shown, numbered from 1 (Info.Frames is the last)
   double Time = 0;  // milliseconds played
   bool Loop = false;
   bslTVideoInfo Info;

@@ -12,5 +12,6 @@ void scr_SetOptions(int width, int height, int refresh, bool fullScreen, bool vs
 void scr_CorrectResolution(int width, int height);
 void scr_Clear();
 void scr_Flush();
-// The last presented frame's pixels, RGBA, top row first (screenshots and tests).
+// The window's pixels as drawn so far, RGBA, top row first (screenshots and tests); after scr_Flush, the
+// presented frame on drivers that keep the back buffer (offscreen, headless).
 std::vector<uint32_t> scr_ReadPixels(int& width, int& height);

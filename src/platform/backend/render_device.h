@@ -16,7 +16,8 @@ struct TVertex2D {
   uint32_t Color;   // R, G, B, A bytes in memory order
 };
 
-enum class TPrimitive : uint8_t { Triangles, Lines, Points };
+// Quads: four vertices each (top left, top right, bottom right, bottom left), drawn as two triangles.
+enum class TPrimitive : uint8_t { Triangles, Lines, Points, Quads };
 
 struct TBlendState {
   bool Enabled = false;

@@ -5,7 +5,7 @@
 
 namespace bsl {
 
-// Sound: restarts finished stream slots' resources, applies pending volumes (main thread).
+// Sound: frees the device objects of stream slots that played to their end (main thread).
 void SoundHousekeeping();
 // Input: one window event into the mouse and keyboard state.
 void InputHandleEvent(const TWindowEvent& event);

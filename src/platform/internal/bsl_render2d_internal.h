@@ -9,7 +9,7 @@ namespace bsl {
 
 struct TQuad {
   bslTPoint2D Corners[4];   // design coordinates: top left, top right, bottom right, bottom left
-  bslTPoint2D TexCoords[4]; // same order
+  bslTPoint2D TexCoords[4]; // same order, fractions of the image (scaled by the texture's U and V)
   uint32_t Colors[4];       // 0xRRGGBB per corner
   uint8_t Alphas[4];
 };

@@ -21,5 +21,14 @@ bslTTexture* NewTexture();
 void FillTexture(bslTTexture* texture, const TImage& image, uint32_t flags);
 // Frees every texture still in the list (platform shutdown).
 void FreeAllTextures();
+// Removes one record from the list and frees its device texture.
+void FreeTexture(bslTTexture* texture);
+// The padded pixels of a record (StoredWidth x StoredHeight), from the device or the list's own copy.
+std::vector<uint32_t> StoredPixels(const bslTTexture* texture);
+// A device opened: uploads the records kept in memory and makes the default texture.
+void TexturesDeviceOpened();
+// The device is about to close: the records keep their pixels in memory until the next device.
+void TexturesDeviceClosing();
+bslTTexture* DefaultTexture();
 
 }  // namespace bsl

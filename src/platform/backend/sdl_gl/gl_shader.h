@@ -1,0 +1,20 @@
+// The renderer's one shader program: pixel positions to clip space, colour modulate or replace.
+#pragma once
+
+#include <epoxy/gl.h>
+
+namespace bsl {
+
+// What the fragment does with the vertex colour.
+enum class TShaderVariant : int {
+  Modulate = 0,     // texture times colour
+  Replace = 1,      // colour with the texture's alpha times the colour's alpha
+  TextureOnly = 2,  // all vertices white and opaque: the colour would change nothing
+};
+
+// Attributes: 0 position (pixels), 1 texture coordinates, 2 colour (normalised bytes).
+// Uniforms: uProjection (scale x, scale y, offset x, offset y), uTexture (unit 0).
+// Returns 0 when compiling or linking fails.
+GLuint BuildSpriteProgram(TShaderVariant variant);
+
+}  // namespace bsl

@@ -1,0 +1,172 @@
+// The SDL2 window: display modes, the GL context, presentation and event translation.
+#include "platform/backend/sdl_gl/sdl_window.h"
+
+#include <algorithm>
+
+namespace bsl {
+
+namespace {
+
+// SDL numbers buttons 1 left, 2 middle, 3 right; the platform counts from 0 in the same order.
+bool TranslateButton(uint8_t sdlButton, int& button) {
+  if (sdlButton < SDL_BUTTON_LEFT || sdlButton > SDL_BUTTON_RIGHT) return false;
+  button = sdlButton - SDL_BUTTON_LEFT;
+  return true;
+}
+
+bool TranslateWindowEvent(const SDL_WindowEvent& e, TWindowEvent& event) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE: event.Kind = TWindowEventKind::CloseRequest; return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: event.Kind = TWindowEventKind::FocusGained; return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST: event.Kind = TWindowEventKind::FocusLost; return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      event.Kind = TWindowEventKind::Resized;
+      event.X = e.data1;
+      event.Y = e.data2;
+      return true;
+    default: return false;
+  }
+}
+
+bool Translate(const SDL_Event& e, TWindowEvent& event) {
+  event = TWindowEvent{};
+  switch (e.type) {
+    case SDL_QUIT: event.Kind = TWindowEventKind::CloseRequest; return true;
+    case SDL_WINDOWEVENT: return TranslateWindowEvent(e.window, event);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (!TranslateButton(e.button.button, event.Button)) return false;
+      event.Kind = e.type == SDL_MOUSEBUTTONDOWN ? TWindowEventKind::MouseDown : TWindowEventKind::MouseUp;
+      event.X = e.button.x;
+      event.Y = e.button.y;
+      event.Clicks = e.button.clicks;
+      return true;
+    case SDL_MOUSEMOTION:
+      event.Kind = TWindowEventKind::MouseMove;
+      event.X = e.motion.x;
+      event.Y = e.motion.y;
+      return true;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.y == 0) return false;
+      event.Kind = TWindowEventKind::MouseWheel;
+      event.Y = (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y) > 0 ? 1 : -1;
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      event.Kind = e.type == SDL_KEYDOWN ? TWindowEventKind::KeyDown : TWindowEventKind::KeyUp;
+      event.Key = e.key.keysym.scancode;
+      return true;
+    case SDL_TEXTINPUT:
+      event.Kind = TWindowEventKind::Text;
+      event.Text = e.text.text;
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TSDLWindow::TSDLWindow() { FVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+
+TSDLWindow::~TSDLWindow() {
+  Close();
+  if (FVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void TSDLWindow::DesktopSize(int& width, int& height) const {
+  SDL_DisplayMode mode{};
+  width = height = 0;
+  if (FVideoStarted && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    width = mode.w;
+    height = mode.h;
+  }
+}
+
+int TSDLWindow::ScreenMetricsWidth() const {
+  SDL_Rect usable{};
+  if (FVideoStarted && SDL_GetDisplayUsableBounds(0, &usable) == 0) return usable.w;
+  int width = 0, height = 0;
+  DesktopSize(width, height);
+  return width;
+}
+
+bool TSDLWindow::Open(const TWindowMode& mode, const std::string& caption, bool showCursor) {
+  if (!FVideoStarted || FWindow) return false;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (mode.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  FWindow = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, mode.Width),
+                             std::max(1, mode.Height), flags);
+  if (!FWindow) return false;
+  FContext = SDL_GL_CreateContext(FWindow);
+  if (!FContext) {
+    Close();
+    return false;
+  }
+  SDL_GL_MakeCurrent(FWindow, FContext);
+  SDL_GL_SetSwapInterval(mode.VSync ? 1 : 0);
+  FDevice = std::make_unique<TGLDevice>();
+  if (!FDevice->Ready()) {
+    Close();
+    return false;
+  }
+  ShowCursor(showCursor);
+  return true;
+}
+
+void TSDLWindow::ApplyMode(const TWindowMode& mode) {
+  if (!FWindow) return;
+  SDL_SetWindowFullscreen(FWindow, mode.FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!mode.FullScreen) {
+    SDL_SetWindowSize(FWindow, std::max(1, mode.Width), std::max(1, mode.Height));
+    SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_GL_SetSwapInterval(mode.VSync ? 1 : 0);
+}
+
+void TSDLWindow::Close() {
+  FDevice.reset();  // its GL objects go while the context is still current
+  if (FContext) SDL_GL_DeleteContext(FContext);
+  if (FWindow) SDL_DestroyWindow(FWindow);
+  FContext = nullptr;
+  FWindow = nullptr;
+}
+
+void TSDLWindow::SetCaption(const std::string& caption) {
+  if (FWindow) SDL_SetWindowTitle(FWindow, caption.c_str());
+}
+
+void TSDLWindow::ShowCursor(bool show) {
+  if (FVideoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void TSDLWindow::WindowSize(int& width, int& height) const {
+  width = height = 0;
+  if (FWindow) SDL_GL_GetDrawableSize(FWindow, &width, &height);
+}
+
+bool TSDLWindow::PollEvent(TWindowEvent& event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (Translate(e, event)) return true;
+  return false;
+}
+
+void TSDLWindow::MouseState(int& x, int& y, uint32_t& buttons) const {
+  const Uint32 state = SDL_GetMouseState(&x, &y);
+  // SDL's masks for left, middle, right are bits 0, 1, 2: the platform's order already.
+  buttons = state & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
+}
+
+void TSDLWindow::Present() {
+  if (FWindow) SDL_GL_SwapWindow(FWindow);
+}
+
+}  // namespace bsl

@@ -1,0 +1,101 @@
+// Window and screen options: caption, cursor, display mode and resolution correction.
+#include "platform/bsl_window.h"
+
+#include "platform/bsl_app.h"
+#include "platform/bsl_log.h"
+#include "platform/internal/bsl_core.h"
+#include "platform/internal/bsl_window_internal.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct TWindowState {
+  std::string Caption;
+  bool ShowCursor = true;
+  bsl::TWindowMode Mode{800, 600, false, false};
+  int Refresh = 0;  // 0: the display's own rate, not known here
+  int DesignWidth = 0;  // 0 until scr_CorrectResolution: the design space is the window
+  int DesignHeight = 0;
+};
+
+TWindowState& Window() {
+  static TWindowState state;
+  return state;
+}
+
+std::string BackendName() {
+  const char* forced = std::getenv("BSL_BACKEND");
+  return forced && *forced ? forced : bsl::kDefaultBackend;
+}
+
+// Runs a query on the open window, or on an unopened back end before the window exists.
+template <typename TQuery>
+void WithBackend(TQuery query) {
+  if (const bsl::TWindowBackend* window = bsl::ActiveWindow()) {
+    query(*window);
+  } else if (auto probe = bsl::CreateWindowBackend(BackendName())) {
+    query(*probe);
+  }
+}
+
+}  // namespace
+
+namespace bsl {
+
+bool OpenAppWindow() {
+  if (!OpenWindow(kDefaultBackend, Window().Mode, Window().Caption, Window().ShowCursor)) return false;
+  RefreshView();
+  return true;
+}
+
+void RefreshView() {
+  UpdateView(Window().DesignWidth, Window().DesignHeight, bsl_IsEnabled(CORRECT_RESOLUTION),
+             bsl_IsEnabled(CORRECT_WIDTH), bsl_IsEnabled(CORRECT_HEIGHT));
+}
+
+void DesktopSize(int& width, int& height) {
+  width = height = 0;
+  WithBackend([&](const TWindowBackend& window) { window.DesktopSize(width, height); });
+}
+
+int ScreenMetricsWidth() {
+  int width = 0;
+  WithBackend([&](const TWindowBackend& window) { width = window.ScreenMetricsWidth(); });
+  return width;
+}
+
+int VSyncRefreshRate() { return Window().Mode.VSync ? Window().Refresh : 0; }
+
+}  // namespace bsl
+
+void wnd_SetCaption(const std::string& caption) {
+  Window().Caption = caption;
+  if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->SetCaption(caption);
+}
+
+void wnd_ShowCursor(bool show) {
+  Window().ShowCursor = show;
+  if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->ShowCursor(show);
+}
+
+void scr_SetOptions(int width, int height, int refresh, bool fullScreen, bool vsync) {
+  int desktopWidth = 0, desktopHeight = 0;
+  bsl::DesktopSize(desktopWidth, desktopHeight);
+  // A window that cannot fit under the desktop's own height only makes sense as full screen.
+  if (desktopHeight > 0 && height >= desktopHeight) fullScreen = true;
+  Window().Mode = bsl::TWindowMode{width, height, fullScreen, vsync};
+  Window().Refresh = refresh;
+  log_Add("Screen options changed to: " + std::to_string(width) + " x " + std::to_string(height) +
+          (fullScreen ? " fullscreen" : " windowed"));
+  if (bsl::TWindowBackend* window = bsl::ActiveWindow()) {
+    window->ApplyMode(Window().Mode);
+    bsl::RefreshView();
+  }
+}
+
+void scr_CorrectResolution(int width, int height) {
+  Window().DesignWidth = width;
+  Window().DesignHeight = height;
+  bsl::RefreshView();
+}

@@ -1,0 +1,22 @@
+// Window module services for the frame loop: opening the window with the stored options, the view.
+#pragma once
+
+#include <string>
+
+namespace bsl {
+
+// The back end used when BSL_BACKEND does not name another.
+inline constexpr const char* kDefaultBackend = "sdl";
+
+// Opens the window with the last screen options, caption and cursor, and applies the correction.
+bool OpenAppWindow();
+// Recomputes the design view for the current window size (after a resize or an option change).
+void RefreshView();
+// Desktop display mode in device pixels; asks the back end even before the window exists.
+void DesktopSize(int& width, int& height);
+// The usable primary screen width in logical pixels (differs from the desktop width under scaling).
+int ScreenMetricsWidth();
+// The refresh rate the frames are synchronised to: the requested rate with vertical sync on, else 0.
+int VSyncRefreshRate();
+
+}  // namespace bsl

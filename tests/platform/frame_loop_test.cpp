@@ -1,0 +1,122 @@
+// The frame loop on the headless back end: handler order, elapsed time, closing, pausing and exit.
+#include "loop_fixture.h"
+
+#include "platform/bsl_app.h"
+#include "platform/bsl_timer.h"
+
+#include <csignal>
+
+namespace {
+
+using loop_fixture::Record;
+using bsl::TWindowEventKind;
+
+class FrameLoop : public loop_fixture::HeadlessLoop {};
+
+using TCalls = std::vector<std::string>;
+
+TEST_F(FrameLoop, LoadsOnceThenUpdatesBeforeDrawingWithTheElapsedTime) {
+  ASSERT_TRUE(bsl_Start());
+  EXPECT_EQ(Calls(), (TCalls{"load"}));
+  EXPECT_TRUE(Frame(16));
+  EXPECT_TRUE(Frame(33.5));
+  EXPECT_EQ(Calls(), (TCalls{"load", "update", "draw", "update", "draw"}));
+  EXPECT_EQ(Record().Elapsed, (std::vector<double>{16, 33.5}));
+  EXPECT_FALSE(bsl_Start());  // one loop at a time
+  bsl_Stop();
+  EXPECT_EQ(Calls().back(), "exit");
+  EXPECT_FALSE(bsl_Frame());
+}
+
+TEST_F(FrameLoop, LoadTimeAndTimerResetDoNotCountAsFrameTime) {
+  Record().OnLoad = [] { loop_fixture::ClockMs() += 5000; };
+  ASSERT_TRUE(bsl_Start());
+  Frame(10);
+  loop_fixture::ClockMs() += 700;
+  timer_Reset();
+  Frame(20);
+  EXPECT_EQ(Record().Elapsed, (std::vector<double>{10, 20}));
+}
+
+TEST_F(FrameLoop, CloseQueryDecidesWhetherACloseRequestEndsTheLoop) {
+  ASSERT_TRUE(bsl_Start());
+  Record().AllowClose = false;
+  Push(TWindowEventKind::CloseRequest);
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(Calls(), (TCalls{"load", "close?", "update", "draw"}));
+
+  Record().AllowClose = true;
+  Push(TWindowEventKind::CloseRequest);
+  EXPECT_FALSE(Frame());  // a permitted close ends the loop before another update
+  EXPECT_EQ(Calls(), (TCalls{"load", "close?", "update", "draw", "close?"}));
+  EXPECT_FALSE(Frame());
+  bsl_Stop();
+  EXPECT_EQ(Calls().back(), "exit");
+}
+
+TEST_F(FrameLoop, ExitEndsTheLoopAfterTheCurrentFrame) {
+  ASSERT_TRUE(bsl_Start());
+  Record().ExitInUpdate = true;
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(Calls(), (TCalls{"load", "update", "draw"}));
+}
+
+TEST_F(FrameLoop, ExitDuringLoadStillRunsOneFrame) {
+  Record().OnLoad = [] { bsl_Exit(); };
+  ASSERT_TRUE(bsl_Start());
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(Calls(), (TCalls{"load", "update", "draw"}));
+}
+
+TEST_F(FrameLoop, LosingFocusPausesUntilFocusReturns) {
+  ASSERT_TRUE(bsl_Start());
+  Frame();
+  Push(TWindowEventKind::FocusLost);
+  EXPECT_TRUE(Frame());
+  EXPECT_TRUE(Frame(5000));
+  EXPECT_EQ(Calls(), (TCalls{"load", "update", "draw", "deactivate"}));
+
+  Push(TWindowEventKind::FocusGained);
+  EXPECT_TRUE(Frame(12));
+  EXPECT_EQ(Calls(), (TCalls{"load", "update", "draw", "deactivate", "activate", "update", "draw"}));
+  // The paused seconds are not handed to update.
+  EXPECT_EQ(Record().Elapsed, (std::vector<double>{16, 12}));
+}
+
+TEST_F(FrameLoop, WithoutAutomaticPauseAnInactiveWindowKeepsRunning) {
+  bsl_Disable(APP_USE_AUTOPAUSE);
+  ASSERT_TRUE(bsl_Start());
+  Push(TWindowEventKind::FocusLost);
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(Calls(), (TCalls{"load", "deactivate", "update", "draw"}));
+}
+
+TEST_F(FrameLoop, TerminationSignalsGoThroughTheCloseQuery) {
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  ASSERT_TRUE(bsl_Start());
+  Record().AllowClose = false;
+  std::raise(SIGTERM);
+  EXPECT_TRUE(Frame());
+  std::raise(SIGINT);
+  Record().AllowClose = true;
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(Calls(), (TCalls{"load", "close?", "update", "draw", "close?"}));
+  bsl_Stop();
+  // The handlers are the program's again once the loop is over.
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST_F(FrameLoop, FramesPerSecondIsCountedOncePerSecond) {
+  ASSERT_TRUE(bsl_Start());
+  for (int i = 0; i < 40; ++i) Frame(25);
+  EXPECT_EQ(bsl_Get(RENDER_FPS), 40);
+  for (int i = 0; i < 10; ++i) Frame(50);
+  EXPECT_EQ(bsl_Get(RENDER_FPS), 40);  // half a second: not counted yet
+  for (int i = 0; i < 10; ++i) Frame(50);
+  EXPECT_EQ(bsl_Get(RENDER_FPS), 20);
+}
+
+}  // namespace
