@@ -19,6 +19,9 @@ TGame::TGame() {
 }
 
 TGame::~TGame() {
+  // Screens and sprites may still point into the images: they go first.
+  FScreenManager.reset();
+  FGlobalSpriteEngine.reset();
   if (Game == this) Game = nullptr;
 }
 
@@ -41,6 +44,7 @@ void TGame::Init() {
   FDebugTime = false;
   GetDefaultFolders();
   Load();
+  FGlobalSpriteEngine = std::make_unique<TSpriteEngine>();
   PauseLoading = 0;
 }
 
@@ -74,6 +78,8 @@ void TGame::Comeca() {
   log_Add("DataFolder = " + DataFolder);
   log_Add("DirHome = " + DirHome);
   ShowCustomCursor(GameSave.CustomCursor);
+  FImages = std::make_unique<TJWLImageList>();
+  FGlobalSpriteEngine->SetImages(FImages.get());
   LoadingQtde = 0;
   FScreenManager = std::make_unique<TJWLScreenManager>();
   Render();
@@ -99,6 +105,8 @@ void TGame::Update(float moveCount) {
     return;
   }
   FScreenManager->Update(moveCount * FGameSpeed);
+  FGlobalSpriteEngine->Move(moveCount);
+  FGlobalSpriteEngine->Dead();
   TimePlaying += moveCount;
   ControlaMouseTouch();
   key_ClearState();
@@ -136,12 +144,16 @@ void TGame::ControlaMouseTouch() {
 void TGame::Render() {
   if (FSaiDoJogo || !FScreenManager) return;
   FScreenManager->Render();
+  FGlobalSpriteEngine->Draw();
+  FGlobalSpriteEngine->DrawFrente();
 }
 
 void TGame::Shutdown() {
   bsl_Exit();
   Save();
+  FGlobalSpriteEngine.reset();
   FScreenManager.reset();
+  FImages.reset();
 }
 
 void TGame::SetDeviceSize(int width, int height) {

@@ -4,6 +4,8 @@
 #include "game/app/GameSettings.h"
 #include "game/app/jwlApplication.h"
 #include "game/app/jwlScreenManager.h"
+#include "engine/graphics/jwlImageList.h"
+#include "engine/graphics/jwlSpriteTree.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +27,7 @@ class TGame : public TJWLApplication {
 
   bool FDebug = false;
   std::unique_ptr<TJWLScreenManager> FScreenManager;
+  std::unique_ptr<TJWLImageList> FImages;
   TJWLDisplayMode FMode;
   bool FLoading = false;
   bool FSaiDoJogo = false;
@@ -34,6 +37,7 @@ class TGame : public TJWLApplication {
   bool FDebugProvider = false;
   bool FLoadingInGame = false;
   float ShowVersion = 0;
+  std::unique_ptr<TSpriteEngine> FGlobalSpriteEngine;
   bool FJaMostrouSurvey = false;
   TJWLEvent FEvent{};
   TJWLMouseEvent FMouseEvent{};
