@@ -64,3 +64,28 @@ inline TJWLEvent MakeMouseEvent(TJWLEventType kind, int32_t x, int32_t y, int32_
   event.Mouse = TJWLMouseEvent{kind, shift, x, y, button};
   return event;
 }
+
+// Calls the mouse or key handler of target (an application or a screen) that matches the event.
+// Returns false for kinds that are not input.
+template <class TTarget>
+bool DispatchInputEvent(TTarget& target, const TJWLEvent& event) {
+  switch (event.Event) {
+    case JWL_MOUSE_PRESSED:
+      target.MousePressed(event.Mouse.X, event.Mouse.Y, event.Mouse.Button, event.Mouse.Shift);
+      return true;
+    case JWL_MOUSE_RELEASED:
+      target.MouseReleased(event.Mouse.X, event.Mouse.Y, event.Mouse.Button, event.Mouse.Shift);
+      return true;
+    case JWL_MOUSE_MOVED:
+      target.MouseMoved(event.Mouse.X, event.Mouse.Y, event.Mouse.Shift);
+      return true;
+    case JWL_KEY_PRESSED:
+      target.KeyPressed(event.Keyboard.Key, event.Keyboard.Shift);
+      return true;
+    case JWL_KEY_RELEASED:
+      target.KeyReleased(event.Keyboard.Key, event.Keyboard.Shift);
+      return true;
+    default:
+      return false;
+  }
+}

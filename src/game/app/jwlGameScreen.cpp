@@ -24,24 +24,4 @@ bool TJWLGameScreen::GetActive() const {
   return FManager->GetActive() == this && (FState == scTransitionOn || FState == scActive);
 }
 
-void TJWLGameScreen::HandleEvent(const TJWLEvent& event) {
-  switch (event.Event) {
-    case JWL_MOUSE_PRESSED:
-      MousePressed(event.Mouse.X, event.Mouse.Y, event.Mouse.Button, event.Mouse.Shift);
-      break;
-    case JWL_MOUSE_RELEASED:
-      MouseReleased(event.Mouse.X, event.Mouse.Y, event.Mouse.Button, event.Mouse.Shift);
-      break;
-    case JWL_MOUSE_MOVED:
-      MouseMoved(event.Mouse.X, event.Mouse.Y, event.Mouse.Shift);
-      break;
-    case JWL_KEY_PRESSED:
-      KeyPressed(event.Keyboard.Key, event.Keyboard.Shift);
-      break;
-    case JWL_KEY_RELEASED:
-      KeyReleased(event.Keyboard.Key, event.Keyboard.Shift);
-      break;
-    default:
-      break;
-  }
-}
+void TJWLGameScreen::HandleEvent(const TJWLEvent& event) { DispatchInputEvent(*this, event); }
