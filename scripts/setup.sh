@@ -11,6 +11,8 @@ packages=(
   libspng-dev libturbojpeg0-dev libstb-dev libzip-dev zlib1g-dev
   libopenal-dev libvorbis-dev libogg-dev libtheora-dev
   liblua5.1-0-dev libpugixml-dev
+  # content tools (never needed to run the game)
+  libfreetype-dev libcairo2-dev librsvg2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 )
