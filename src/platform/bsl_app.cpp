@@ -8,6 +8,8 @@
 #include "platform/internal/bsl_app_internal.h"
 #include "platform/internal/bsl_core.h"
 #include "platform/internal/bsl_frame_hooks.h"
+#include "platform/internal/bsl_resources_internal.h"
+#include "platform/internal/bsl_texture_store.h"
 #include "platform/internal/bsl_timer_internal.h"
 #include "platform/internal/bsl_window_internal.h"
 
@@ -196,6 +198,10 @@ void bsl_Stop() {
   loop.Started = loop.Running = false;
   // The exit handler frees the application's textures and sounds, so it runs while the device exists.
   if (loop.Handlers.Exit) loop.Handlers.Exit();
+  // Workers first (a late hand-over must not find the device gone), then the textures the
+  // application left, so closing the window has none to keep.
+  bsl::ResourcesShutdown();
+  bsl::FreeAllTextures();
   bsl::CloseWindow();
   RestoreSignalHandlers();
   log_Close();

@@ -114,3 +114,5 @@ TArchiveScope::~TArchiveScope() {
 }
 
 }  // namespace bsl
+
+bool file_IsArchiveOpen() { return bsl::ArchiveIsOpen(); }

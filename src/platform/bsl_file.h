@@ -35,6 +35,8 @@ std::string file_ResolveName(const std::string& fileName);
 
 bool file_OpenArchive(const std::string& fileName, const std::string& password = "");
 void file_CloseArchive();
+// True while an archive is open on the calling thread (names are then looked up inside it).
+bool file_IsArchiveOpen();
 
 struct bslTMemory {
   std::vector<uint8_t> Memory;

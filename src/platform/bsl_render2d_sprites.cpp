@@ -1,4 +1,5 @@
 // Sprites: textured quads with mirroring, flips, corner colours and offsets, scale and rotation.
+#include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
 #include "platform/internal/bsl_render2d_internal.h"
 #include "platform/internal/bsl_render2d_state.h"
@@ -14,6 +15,15 @@ namespace {
 struct TTexRect {
   float U0, V0, U1, V1;
 };
+
+// All four corners (target pixels) beyond one edge of the target.
+bool OutsideTarget(const bslTPoint2D (&p)[4]) {
+  const TRender2D& r = R2D();
+  const auto all = [&](auto test) { return test(p[0]) && test(p[1]) && test(p[2]) && test(p[3]); };
+  return all([](const bslTPoint2D& q) { return q.X < 0; }) || all([](const bslTPoint2D& q) { return q.Y < 0; }) ||
+         all([&](const bslTPoint2D& q) { return q.X > static_cast<float>(r.TargetWidth); }) ||
+         all([&](const bslTPoint2D& q) { return q.Y > static_cast<float>(r.TargetHeight); });
+}
 
 void EmitSprite(const bslTTexture* texture, float x, float y, float w, float h, float angle, uint8_t alpha,
                 uint32_t flags, TTexRect tex) {
@@ -53,14 +63,15 @@ void EmitSprite(const bslTTexture* texture, float x, float y, float w, float h, 
     }
   }
 
+  for (auto& point : p) point = r.Transform.Apply(point.X, point.Y);
+  if (OutsideTarget(p) && bsl_IsEnabled(CLIP_INVISIBLE)) return;
+
   TVertex2D* v = BatchReserve(TPrimitive::Quads, StateFor(texture, flags), 4);
-  const TTransform& t = r.Transform;
   const float us[4] = {tex.U0, tex.U1, tex.U1, tex.U0};
   const float vs[4] = {tex.V0, tex.V0, tex.V1, tex.V1};
   const uint32_t color = PackColor((flags & FX_COLOR) ? fx.Color : 0xFFFFFF, alpha);
   for (int i = 0; i < 4; ++i) {
-    const bslTPoint2D q = t.Apply(p[i].X, p[i].Y);
-    v[i] = {q.X, q.Y, us[i], vs[i],
+    v[i] = {p[i].X, p[i].Y, us[i], vs[i],
             (flags & FX2D_VCA) ? PackColor(fx.VcaColors[i], static_cast<uint8_t>(fx.VcaAlphas[i] * alpha / 255))
                                : color};
   }

@@ -87,11 +87,6 @@ void SurfaceDeleted(const bslTTexture* texture) {
   }
 }
 
-void DropRenderTargets() {
-  R2D().Target = nullptr;
-  Targets().clear();
-}
-
 }  // namespace bsl
 
 using bsl::R2D;

@@ -1,13 +1,14 @@
 // Texture operations on records of the list: empty textures, deletion, frames, pixel access, the default.
 #include "platform/bsl_textures.h"
+#include "platform/internal/bsl_render2d_state.h"
 #include "platform/internal/bsl_texture_store.h"
 
 #include <algorithm>
 
 bslTTexture* tex_CreateZero(int width, int height, uint32_t color, uint32_t flags) {
   if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return nullptr;
-  // The colour is 0xAARRGGBB; pixels are stored as R, G, B, A bytes.
-  const uint32_t rgba = ((color >> 16) & 0xFF) | (color & 0xFF00) | ((color & 0xFF) << 16) | (color & 0xFF000000);
+  // The colour is 0xAARRGGBB.
+  const uint32_t rgba = bsl::PackColor(color & 0xFFFFFF, static_cast<uint8_t>(color >> 24));
   bsl::TImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, rgba)};
   bslTTexture* texture = bsl::NewTexture();
   bsl::FillTexture(texture, image, flags);

@@ -11,10 +11,11 @@ bslTTexture* tex_LoadFromFile(const std::string& fileName, uint32_t transparentC
                               uint32_t flags = TEX_DEFAULT_2D);
 bslTTexture* tex_LoadFromMemory(const void* data, size_t size, const std::string& extension,
                                 uint32_t transparentColor = TEX_NO_COLORKEY, uint32_t flags = TEX_DEFAULT_2D);
+// Filled with color, 0xAARRGGBB (0: transparent black, what a render-target surface starts as).
 bslTTexture* tex_CreateZero(int width, int height, uint32_t color = 0, uint32_t flags = TEX_DEFAULT_2D);
 void tex_Del(bslTTexture*& texture);
 void tex_SetFrameSize(bslTTexture* texture, uint16_t frameWidth, uint16_t frameHeight);
 // Pixels as 32-bit RGBA (byte order R, G, B, A in memory), Width x Height, top row first.
 std::vector<uint32_t> tex_GetData(bslTTexture* texture);
 void tex_SetData(bslTTexture* texture, const std::vector<uint32_t>& pixels);
-bslTTexture* tex_Default();  // the 4 x 4 white texture made at start
+bslTTexture* tex_Default();  // the 4 x 4 white texture made at start; tex_Del leaves it alone

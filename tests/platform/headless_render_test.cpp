@@ -1,6 +1,7 @@
 // The renderer above the headless device: recorded batches, draw state, textures kept in memory,
 // the headless window's desktop and scripted events, and polygon tessellation.
 #include "platform/backend/headless/headless_record.h"
+#include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_utils.h"
@@ -85,6 +86,20 @@ TEST_F(THeadlessRenderTest, SpriteVerticesCarryViewPositionsColourAndPaddedTextu
     EXPECT_FLOAT_EQ(v[i].V, expected[i][3]);
     EXPECT_EQ(v[i].Color, 0x80302010u);  // bytes R, G, B, A
   }
+}
+
+TEST_F(THeadlessRenderTest, SpritesOutsideTheTargetAreSkippedWhileClippingIsOn) {
+  bslTTexture* texture = tex_CreateZero(8, 8, 0xFFFFFFFF);
+  ASSERT_TRUE(bsl_IsEnabled(CLIP_INVISIBLE));
+  ssprite2d_Draw(texture, -60, 10, 50, 50, 0);   // left of the window
+  ssprite2d_Draw(texture, 10, 250, 50, 50, 0);   // below it
+  ssprite2d_Draw(texture, -40, -40, 50, 50, 0);  // overlaps the corner: kept
+  EXPECT_EQ(Flushed().at(0).Vertices.size(), 4u);
+  headless::ClearDrawCalls();
+  bsl_Disable(CLIP_INVISIBLE);
+  ssprite2d_Draw(texture, -60, 10, 50, 50, 0);
+  bsl_Enable(CLIP_INVISIBLE);
+  EXPECT_EQ(Flushed().at(0).Vertices.size(), 4u);
 }
 
 TEST_F(THeadlessRenderTest, TexturesKeepTheirPixelsInMemoryAndAcrossADeviceRestart) {

@@ -2,7 +2,7 @@
 #include "engine/graphics/jwlFileName.h"
 
 // The platform keeps no public query for the thread's archive; its own file module uses this one.
-#include "platform/internal/bsl_archive.h"
+#include "platform/bsl_file.h"
 
 namespace {
 
@@ -37,5 +37,5 @@ std::string JWLFileTitle(std::string_view path) {
 }
 
 std::string JWLOpenName(const std::string& path) {
-  return bsl::ArchiveIsOpen() ? JWLExtractFileName(path) : path;
+  return file_IsArchiveOpen() ? JWLExtractFileName(path) : path;
 }

@@ -92,6 +92,7 @@ bool OnCloseQuery() {
 void OnExit() {
   if (Game) Game->FSaiDoJogo = true;
   TheGame.reset();
+  tex_Del(BarraCorrecao);
 }
 
 }  // namespace

@@ -81,6 +81,5 @@ void TextureChanging(const bslTTexture* texture);
 void BindTarget();
 // A surface is being deleted: targets drawing into it fall back to the window.
 void SurfaceDeleted(const bslTTexture* texture);
-void DropRenderTargets();
 
 }  // namespace bsl
