@@ -13,6 +13,8 @@ packages=(
   liblua5.1-0-dev libpugixml-dev
   # content tools (never needed to run the game)
   libfreetype-dev libcairo2-dev librsvg2-dev
+  # free fonts baked into data/fonts
+  fonts-league-spartan fonts-ebgaramond fonts-comfortaa
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils
 )

@@ -35,6 +35,42 @@ TEST_F(GameTest, InitCreatesTheSaveFolderAndSaveWritesTheSettings) {
   EXPECT_EQ(again.GameSave.MusicaTocando, 0);
 }
 
+TEST_F(GameTest, TheActivePlayerIsRememberedAcrossRuns) {
+  std::string fileName;
+  {
+    TGame game;
+    game.Init();
+    game.FPlayer->CreatePlayer("Ann");
+    fileName = game.FPlayer->ActivePlayer()->FileName();
+    game.Save();  // the settings name the player, and the player's own file is written
+  }
+  EXPECT_TRUE(std::filesystem::exists(SaveGameFolder + fileName));
+  TGame again;
+  again.Init();
+  ASSERT_NE(again.FPlayer->ActivePlayer(), nullptr);
+  EXPECT_EQ(again.FPlayer->Name(), "Ann");
+  EXPECT_EQ(again.FPlayer->ActivePlayer()->FileName(), fileName);
+}
+
+TEST_F(GameTest, AnHourOfPlayUnlocksTheTimeAwardOnce) {
+  TGame game;
+  game.Init();
+  game.FScreenManager = std::make_unique<TJWLScreenManager>();
+  game.FPlayer->CreatePlayer("Ann");
+  TimePlaying = 3599.5f;
+  game.Update(0.25f);
+  EXPECT_TRUE(game.FAwards.empty());
+  game.Update(0.25f);
+  ASSERT_EQ(game.FAwards.size(), 1u);
+  EXPECT_EQ(game.FAwards[0].Award, "award9");
+  EXPECT_EQ(game.FAwards[0].Pattern, "clock");
+  EXPECT_EQ(game.FAwards[0].Delay, 10.0f);
+  EXPECT_TRUE(game.FPlayer->ActivePlayer()->TimelessFun());
+  game.Update(0.25f);
+  EXPECT_EQ(game.FAwards.size(), 1u);
+  TimePlaying = 0;
+}
+
 TEST_F(GameTest, MusicTrackCyclesOneToSix) {
   TGame game;
   game.GameSave.MusicaTocando = 5;

@@ -43,8 +43,10 @@ void TGame::Init() {
   ShowVersion = 0;
   FDebugTime = false;
   GetDefaultFolders();
+  FPlayer = std::make_unique<TPlayerControl>();
   Load();
   FGlobalSpriteEngine = std::make_unique<TSpriteEngine>();
+  MusicSfxEngine = std::make_unique<TMusicSFXEngine>();
   PauseLoading = 0;
 }
 
@@ -62,12 +64,17 @@ void TGame::GetDefaultFolders() {
   if (!file_Exists(SaveGameFolder)) file_MakeDir(SaveGameFolder);
 }
 
-void TGame::Load() { FPlayerFile = LoadSettings(SaveGameFolder + "config.dat", GameSave); }
+void TGame::Load() {
+  const std::string player = LoadSettings(SaveGameFolder + "config.dat", GameSave);
+  if (!player.empty() && file_Exists(SaveGameFolder + player)) FPlayer->Load(player);
+}
 
 void TGame::Save() {
-  if (!SaveSettings(SaveGameFolder + "config.dat", GameSave, FPlayerFile)) {
+  const TPlayer* active = FPlayer ? FPlayer->ActivePlayer() : nullptr;
+  if (!SaveSettings(SaveGameFolder + "config.dat", GameSave, active ? active->FileName() : std::string())) {
     log_Add("Unable to save settings to " + SaveGameFolder + "config.dat");
   }
+  if (FPlayer) FPlayer->Save();
 }
 
 void TGame::Comeca() {
@@ -84,6 +91,9 @@ void TGame::Comeca() {
   FScreenManager = std::make_unique<TJWLScreenManager>();
   Render();
   SetSFXVolume(GameSave.SfxVolume);
+  SetMusicVolume(GameSave.MusicVolume);
+  CarregaMusica("musicsfx\\music\\menu.ogg", "menu");
+  PlayMusic("menu", false, 1.0f, 1.0f, true);
   SetMusicVolume(GameSave.MusicVolume);
   Render();
 }
@@ -104,10 +114,17 @@ void TGame::Update(float moveCount) {
     Shutdown();
     return;
   }
+  MusicSfxEngine->Update(moveCount);
   FScreenManager->Update(moveCount * FGameSpeed);
   FGlobalSpriteEngine->Move(moveCount);
   FGlobalSpriteEngine->Dead();
   TimePlaying += moveCount;
+  TPlayer* active = FPlayer->ActivePlayer();
+  if (TimePlaying >= 3600 && active && !active->TimelessFun()) {
+    active->SetTimelessFun(true);
+    UnlockAward("award9", "clock", 10.0f);
+    Save();
+  }
   ControlaMouseTouch();
   key_ClearState();
 }
@@ -150,9 +167,14 @@ void TGame::Render() {
 
 void TGame::Shutdown() {
   bsl_Exit();
+  // Saving must not touch sound: the engine goes first.
+  FAwards.clear();
+  FMusicaTocando = nullptr;
+  MusicSfxEngine.reset();
   Save();
   FGlobalSpriteEngine.reset();
   FScreenManager.reset();
+  FPlayer.reset();
   FImages.reset();
 }
 
@@ -182,9 +204,13 @@ void TGame::ShowCustomCursor(bool show) {
 void TGame::SetSFXVolume(int percent) {
   GameSave.SfxVolume = percent;
   snd_SetVolume(nullptr, SND_ALL_SOURCES, static_cast<float>(percent) / 100.0f);
+  GameSfxVolume = percent;
 }
 
-void TGame::SetMusicVolume(int percent) { GameSave.MusicVolume = percent; }
+void TGame::SetMusicVolume(int percent) {
+  GameSave.MusicVolume = percent;
+  if (MusicSfxEngine) MusicSfxEngine->SetMusicVolume(percent);
+}
 
 void TGame::ChangeMusicaTocando() {
   GameSave.MusicaTocando = GameSave.MusicaTocando + 1;

@@ -1,9 +1,12 @@
 // The application object: owns the long-lived services, runs the frame and keeps the settings.
 #pragma once
 
+#include "audio/MusicSFX.h"
 #include "game/app/GameSettings.h"
+#include "game/app/Game_Awards.h"
 #include "game/app/jwlApplication.h"
 #include "game/app/jwlScreenManager.h"
+#include "game/progress/game_player_control.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlSpriteTree.h"
 
@@ -28,6 +31,7 @@ class TGame : public TJWLApplication {
   bool FDebug = false;
   std::unique_ptr<TJWLScreenManager> FScreenManager;
   std::unique_ptr<TJWLImageList> FImages;
+  std::unique_ptr<TPlayerControl> FPlayer;
   TJWLDisplayMode FMode;
   bool FLoading = false;
   bool FSaiDoJogo = false;
@@ -38,13 +42,15 @@ class TGame : public TJWLApplication {
   bool FLoadingInGame = false;
   float ShowVersion = 0;
   std::unique_ptr<TSpriteEngine> FGlobalSpriteEngine;
+  // The track last started by PlayMusic; it belongs to MusicSfxEngine.
+  TGameMusic* FMusicaTocando = nullptr;
   bool FJaMostrouSurvey = false;
   TJWLEvent FEvent{};
   TJWLMouseEvent FMouseEvent{};
+  std::unique_ptr<TMusicSFXEngine> MusicSfxEngine;
   TGameSave GameSave;
   float PauseLoading = 0;
-  // File name of the last active player as read from the settings, written back on save.
-  std::string FPlayerFile;
+  TAwardList FAwards;
 
   void Init() override;
   void Comeca();
@@ -61,7 +67,22 @@ class TGame : public TJWLApplication {
   void SetSFXVolume(int percent);
   void SetMusicVolume(int percent);
   void ChangeMusicaTocando();
+
+  // Sound front-ends: they apply the user's volumes; nothing plays while a volume is 0.
+  // An effect at design position x, y (0, 0 stands for the centre), placed in stereo.
+  int PlaySfx(const std::string& name, float x = 0, float y = 0);
+  void PlayMusic(const std::string& name, bool fadeIn, float fadeOutSpeed, float fadeInSpeed, bool looped);
+  // A file of the data folder streamed at the effect volume; the stream id or -1.
+  int PlayStream(const std::string& fileName, bool looped);
+  void StopSfx(const std::string& name);
+  void StopAllSfx();
+  void StopMusic();
+  void StopStream(int id);
+  // Register a file of the data folder under a name.
+  void CarregaSfx(const std::string& fileName, const std::string& name);
+  void CarregaMusica(const std::string& fileName, const std::string& name);
   bool MostraSurveySePrecisar() const { return false; }
+  void UnlockAward(const std::string& award, const std::string& pattern, float delay);
 
   // Turns mouse changes since the last frame into events for the top screen.
   void ControlaMouseTouch();

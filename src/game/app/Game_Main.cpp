@@ -1,6 +1,7 @@
 // The six platform handlers and the program entry.
 #include "game/app/Game_Main.h"
 
+#include "engine/graphics/jwlParticle.h"
 #include "game/app/Game.h"
 #include "game/app/GameWindow.h"
 #include "game/app/Game_Global.h"
@@ -66,6 +67,7 @@ void OnDraw() {
 }
 
 void OnUpdate(double elapsedMs) {
+  JWLParticleResetCounters();
   try {
     Game->Update(static_cast<float>(elapsedMs / 1000.0));
   } catch (const std::exception& error) {

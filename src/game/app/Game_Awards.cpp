@@ -1,0 +1,6 @@
+// TGame's award queue: unlocks recorded in order; the pop-up that announces them comes later.
+#include "game/app/Game.h"
+
+void TGame::UnlockAward(const std::string& award, const std::string& pattern, float delay) {
+  FAwards.push_back(TAward{award, pattern, delay});
+}

@@ -1,0 +1,38 @@
+// Keys and chests: pictures, file data and drawing with their pulsing size.
+#include "game/match3/BoardKeyChest.h"
+
+#include "game/match3/Board.h"
+
+#include <cmath>
+
+namespace {
+
+// Keys and chests stand in front of the tokens, and behind them only while falling past.
+bool NoPasso(int32_t drawLayer, bool emMovimento) { return drawLayer == 2 || emMovimento; }
+
+}  // namespace
+
+void TBoardKey::Init() {
+  FPatternIndex = FBoard->PatternIndex("key_small");
+  FPatternIndexGlow = FBoard->PatternIndex("key_small_glow");
+}
+
+void TBoardKey::SaveToStream(TJWLWriter& writer) const { writer.WriteInteger(FKeyIndex); }
+
+void TBoardKey::LoadFromStream(TJWLReader& reader) { FKeyIndex = reader.ReadInteger(); }
+
+void TBoardKey::OnDraw() {
+  if (!NoPasso(DrawLayer(), FEmMovimento) || !CelulaLiberada()) return;
+  const int32_t alpha = AlphaComCelula();
+  const float size = FGlowSize.GetValor();
+  DesenhaPattern(FPatternIndex, -6, -6, size, alpha);
+  const auto glowAlpha = static_cast<int32_t>(std::lround(FBoard->FGlowScale.GetValor() * static_cast<float>(alpha)));
+  DesenhaPattern(FPatternIndexGlow, -6, -6, size, glowAlpha, dfADD);
+}
+
+void TBoardChest::Init() { FPatternIndex = FBoard->PatternIndex("chest"); }
+
+void TBoardChest::OnDraw() {
+  if (!NoPasso(DrawLayer(), FEmMovimento) || !CelulaLiberada()) return;
+  DesenhaPattern(FPatternIndex, -6, -2, FGlowSize.GetValor(), AlphaComCelula());
+}

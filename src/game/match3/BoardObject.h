@@ -1,0 +1,72 @@
+// TBoardObject: the base of everything that stands on a board cell, with its readiness tests,
+// attachment to a cell, its file data and the shared drawing helper.
+#pragma once
+
+#include "engine/graphics/bslBufferSprite.h"
+#include "engine/graphics/jwlImage.h"
+#include "engine/graphics/jwlPathObject.h"
+#include "engine/graphics/jwlStream.h"
+#include "engine/graphics/jwlTypes.h"
+
+#include <cstdint>
+#include <memory>
+
+class TBoardTab;
+
+class TBoardObject : public TBufferSprite {
+ public:
+  using TBufferSprite::TBufferSprite;
+
+  // Slots after the sprite's own, in family order; matching, explosions and hits join with the rules.
+  virtual bool GetPodeCair() const { return VerificaCondicoesPodeCair(); }
+  virtual bool GetPodeFazerSwap() const;
+  // The object's own data in a level file, after its class name.
+  virtual void SaveToStream(TJWLWriter& /*writer*/) const {}
+  virtual void LoadFromStream(TJWLReader& /*reader*/) {}
+  virtual bool GetPodeFocar() const { return true; }
+  virtual bool PodeSerMorto() const { return true; }
+  // Whether ending a swap with this object counts by itself.
+  virtual bool OnTerminouSwap() { return false; }
+  // Runs once the object stands on its cell in the board's sprite list.
+  virtual void Init() {}
+  // The name a level file stores the object under.
+  virtual const char* ClassName() const = 0;
+
+  // Fully shown, not held, matching, dying, moving, swapping or bouncing, and not on a padlock cell.
+  bool VerificaCondicoesPodeCair() const;
+  // Attaches to a cell (the cell's object becomes this one); Desanexa undoes it and drops the board's
+  // selection and focus when they were that cell.
+  void Anexa(TBoardTab* tab);
+  void Desanexa();
+  // The object's alpha faded with its cell's.
+  int32_t AlphaComCelula() const;
+
+  TBoardTab* FAnexadoEm = nullptr;
+  bool FEmMovimento = false;
+  bool FAcabouDeParar = false;
+  TBoardObject* FFazendoSwapCom = nullptr;
+  TVector2f FMoveSpeed{650, 650};  // pixels per second
+  float FAlphaAparecendo = 0;
+  bool FCombinando = false;
+  bool FMorrendo = false;
+  bool FAcabouTerminarSwap = false;
+  bool FVerificaCombinacaoNoProximoFrame = true;
+  bool FTravadoNoTab = false;
+  bool FSumindo = false;
+  float FAparecendoSpeed = 1.0f;
+  std::unique_ptr<TPathObject> FShufflePath;
+  float TravadoNoTabTickCount = 0;
+  bool FQuicando = false;
+  std::unique_ptr<TPathObject> FQuica;
+  float FTamanhoQuedaY = 0;
+  float FGlowPos = -1000;  // no glow sweep
+
+ protected:
+  // Pattern of the board's atlas at the object's position plus the offset; an index below 0 draws nothing.
+  void DesenhaPattern(int32_t patternIndex, float dx, float dy, float scale, int32_t alpha,
+                      TDrawEffect effect = dfNormal) const;
+  // The cell exists and its key region is open.
+  bool CelulaLiberada() const;
+  // 1 in the back pass, 2 in the front pass.
+  int32_t DrawLayer() const;
+};

@@ -1,0 +1,48 @@
+// Tokens: kinds and pictures, their file data, readiness and drawing.
+#include "game/match3/BoardToken.h"
+
+#include "game/match3/Board.h"
+#include "game/match3/BoardTab.h"
+
+void TBoardToken::SetTipo(int32_t tipo) {
+  FTipo = tipo;
+  FPatternIndex = FBoard->PatternIndex(TBoard::TokenPatternName(tipo));
+}
+
+void TBoardToken::SetPresoPattern(const std::string& name) {
+  FPresoPattern = name;
+  FPresoPatternIndex = FBoard->PatternIndex(name);
+}
+
+bool TBoardToken::GetPodeCair() const { return VerificaCondicoesPodeCair() && !Preso(); }
+
+bool TBoardToken::GetPodeFazerSwap() const { return !Preso() && CelulaLiberada(); }
+
+bool TBoardToken::GetPodeFocar() const { return FBoard->FMatchMode != mmSwap || !Preso(); }
+
+void TBoardToken::SaveToStream(TJWLWriter& writer) const {
+  writer.WriteString(FPresoPattern);
+  writer.WriteInteger(FTipo);
+  writer.WriteInteger(FTipoPopChain);
+}
+
+void TBoardToken::LoadFromStream(TJWLReader& reader) {
+  SetPresoPattern(reader.ReadString());
+  if (FBoard->Info.VersaoNova == 0) return;  // old files keep the random kind for every mode
+  FTipo = reader.ReadInteger();
+  FTipoPopChain = reader.ReadInteger();
+  if (FTipoPopChain == -1) FTipoPopChain = FTipo;
+  if (FTipo == -1) FTipo = FTipoPopChain;
+  if (FTipoPopChain <= 0) FTipoPopChain = FTipo;
+  SetTipo(FTipo);
+}
+
+void TBoardToken::OnDraw() {
+  if (!CelulaLiberada()) return;
+  const int32_t alpha = AlphaComCelula();
+  if (DrawLayer() == 1 || FEmMovimento) {
+    const float scale = FEfeitoFoco ? FScale * FBoard->FEscalaFoco.GetValor() : FScale;
+    DesenhaPattern(FPatternIndex, 0, 0, scale, alpha);
+  }
+  if (DrawLayer() == 2) DesenhaPattern(FPresoPatternIndex, 0, 0, FScale, alpha);
+}

@@ -1,0 +1,59 @@
+// The match-3 engine's level loading and saving.
+#include "game/match3/Match3Engine.h"
+
+#include "game/app/Game_Global.h"
+#include "platform/bsl_log.h"
+
+#include <cstdio>
+
+namespace {
+
+// The board a level starts from before its file says otherwise.
+constexpr int32_t kColunas = 21, kLinhas = 13, kTabSize = 50, kOffSetX = -15, kOffSetY = 40;
+
+}  // namespace
+
+TMatch3Engine::TMatch3Engine(TJWLImageList* images, uint64_t seed) : FImages(images), FRandom(seed) {}
+
+TMatch3Engine::~TMatch3Engine() { LiberaBoard(); }
+
+void TMatch3Engine::LiberaBoard() {
+  if (!FBoard) return;
+  FBoard->FLoading = true;
+  FBoard.reset();
+}
+
+void TMatch3Engine::LoadLevel(const std::string& fileName) {
+  log_Add("Loading level " + fileName);
+  FLevelName = fileName;
+  const std::vector<uint8_t> bytes = JWLLoadFile(fileName);
+  LoadLevelFromBytes(bytes);
+}
+
+void TMatch3Engine::LoadLevelFromBytes(std::span<const uint8_t> bytes) {
+  LiberaBoard();
+  TJWLReader reader(bytes);
+  reader.ReadByte();  // the level type: every level plays on the same board
+  log_Add("Tipo Level Carregado");
+  // Built aside and kept only once the whole file has been read: a bad file leaves no half-made board.
+  auto board = std::make_unique<TBoard>(this, kColunas, kLinhas, kTabSize, kTabSize, kOffSetX, kOffSetY);
+  UsouPower1 = UsouPower2 = UsouPower3 = UsouPower4 = false;
+  board->LoadLevel(reader);
+  FBoard = std::move(board);
+}
+
+std::vector<uint8_t> TMatch3Engine::SaveLevelToBytes() {
+  if (!FBoard) throw EJWLError("No level to save");
+  TJWLWriter writer;
+  writer.WriteByte(FBoard->Info.TipoLevel);
+  FBoard->SaveLevel(writer);
+  return writer.TakeBytes();
+}
+
+void TMatch3Engine::SaveLevel(const std::string& fileName) { JWLSaveFile(fileName, SaveLevelToBytes()); }
+
+std::string LevelFileName(int32_t level) {
+  char number[16];
+  std::snprintf(number, sizeof(number), "%02d", level);
+  return DataFolder + "levels/" + number + ".lvl";
+}

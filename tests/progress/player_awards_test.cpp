@@ -1,0 +1,122 @@
+// Award checks of the profile's setters: thresholds, one announcement per award, the game saved.
+#include "game/app/Game.h"
+#include "game/progress/game_player.h"
+#include "profile_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+class PlayerAwardsTest : public TSaveFolderTest {
+ protected:
+  TGame game;
+  TPlayer player{"Ann"};
+
+  bool GameSaved() const { return std::filesystem::exists(SaveGameFolder + "config.dat"); }
+};
+
+TEST_F(PlayerAwardsTest, EachCountingSetterAnnouncesItsAwardOnceAtItsThreshold) {
+  struct TCase {
+    const char* award;
+    const char* pattern;
+    std::function<void(TPlayer&, float)> set;
+    std::function<bool(const TPlayer&)> flag;
+    float threshold;
+    float below;
+  };
+  const TCase cases[] = {
+      {"award5", "chest", [](TPlayer& p, float v) { p.SetChestCollected(int32_t(v)); },
+       [](const TPlayer& p) { return p.ChestCollector(); }, 10, 9},
+      {"award1", "bag", [](TPlayer& p, float v) { p.SetGoldenTilesCollected(int32_t(v)); },
+       [](const TPlayer& p) { return p.GoldenTilesCollector(); }, 2000, 1999},
+      {"award3", "shield", [](TPlayer& p, float v) { p.SetMatchs(int32_t(v)); },
+       [](const TPlayer& p) { return p.MatchMaker(); }, 2000, 1999},
+      {"award2", "seal", [](TPlayer& p, float v) { p.SetScore(v); },
+       [](const TPlayer& p) { return p.AMillionScore(); }, 1000000.0f, 999999.9f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.award);
+    TPlayer ann("Ann");
+    game.FAwards.clear();
+    std::filesystem::remove(SaveGameFolder + "config.dat");
+
+    c.set(ann, c.below);
+    EXPECT_FALSE(c.flag(ann));
+    EXPECT_TRUE(game.FAwards.empty());
+    EXPECT_FALSE(GameSaved());
+
+    c.set(ann, c.threshold);
+    EXPECT_TRUE(c.flag(ann));
+    ASSERT_EQ(game.FAwards.size(), 1u);
+    EXPECT_EQ(game.FAwards[0].Award, c.award);
+    EXPECT_EQ(game.FAwards[0].Pattern, c.pattern);
+    EXPECT_FLOAT_EQ(game.FAwards[0].Delay, 1.0f);
+    EXPECT_TRUE(GameSaved());
+
+    // Larger totals later, or a total falling back and rising again, announce nothing more.
+    c.set(ann, c.threshold * 2);
+    c.set(ann, c.below);
+    c.set(ann, c.threshold);
+    EXPECT_EQ(game.FAwards.size(), 1u);
+  }
+}
+
+TEST_F(PlayerAwardsTest, AnAwardAlreadyHeldIsNotAnnouncedAgain) {
+  player.SetMatchMaker(true);
+  player.SetMatchs(2500);
+  EXPECT_TRUE(game.FAwards.empty());
+  EXPECT_FALSE(GameSaved());
+}
+
+// Box 200, rock 150, ice 100, chain 80: any three of them do nothing.
+TEST_F(PlayerAwardsTest, ObstacleAwardNeedsAllFourTotals) {
+  using TSetter = void (TPlayer::*)(int32_t);
+  struct TBreak {
+    const char* name;
+    TSetter set;
+    int32_t threshold;
+  };
+  const TBreak breaks[] = {{"box", &TPlayer::SetBreakBox, 200},
+                           {"rock", &TPlayer::SetBreakRock, 150},
+                           {"ice", &TPlayer::SetBreakIce, 100},
+                           {"chain", &TPlayer::SetBreakChain, 80}};
+  for (const auto& last : breaks) {
+    SCOPED_TRACE(last.name);
+    TPlayer ann("Ann");
+    game.FAwards.clear();
+    for (const auto& other : breaks)
+      if (&other != &last) (ann.*other.set)(other.threshold * 3);
+    (ann.*last.set)(last.threshold - 1);
+    EXPECT_FALSE(ann.ThroughObstacles());
+    EXPECT_TRUE(game.FAwards.empty());
+
+    (ann.*last.set)(last.threshold);
+    EXPECT_TRUE(ann.ThroughObstacles());
+    ASSERT_EQ(game.FAwards.size(), 1u);
+    EXPECT_EQ(game.FAwards[0].Award, "award4");
+    EXPECT_EQ(game.FAwards[0].Pattern, "armor");
+
+    (ann.*last.set)(last.threshold + 1);
+    EXPECT_EQ(game.FAwards.size(), 1u);
+  }
+}
+
+TEST_F(PlayerAwardsTest, AwardsQueueInTheOrderTheyAreEarned) {
+  player.SetChestCollected(10);
+  player.SetMatchs(2000);
+  ASSERT_EQ(game.FAwards.size(), 2u);
+  EXPECT_EQ(game.FAwards[0].Award, "award5");
+  EXPECT_EQ(game.FAwards[1].Award, "award3");
+}
+
+TEST(PlayerAwardsWithoutGame, FlagIsStillSet) {
+  ASSERT_EQ(Game, nullptr);
+  TPlayer player("Ann");
+  player.SetChestCollected(10);
+  EXPECT_TRUE(player.ChestCollector());
+}
+
+}  // namespace
