@@ -27,15 +27,8 @@ bool OutsideTarget(const bslTPoint2D (&p)[4]) {
 
 void EmitSprite(const bslTTexture* texture, float x, float y, float w, float h, float angle, uint8_t alpha,
                 uint32_t flags, TTexRect tex) {
-  // A negative size mirrors the image in place.
-  if (w < 0) {
-    w = -w;
-    flags ^= FX2D_FLIPX;
-  }
-  if (h < 0) {
-    h = -h;
-    flags ^= FX2D_FLIPY;
-  }
+  // A negative size mirrors: the quad runs from x back to x + w, so the picture's left edge lands at x
+  // (the game's right side bar relies on this to start exactly at the game area's edge).
   if (flags & FX2D_FLIPX) std::swap(tex.U0, tex.U1);
   if (flags & FX2D_FLIPY) std::swap(tex.V0, tex.V1);
 

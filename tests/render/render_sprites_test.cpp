@@ -23,7 +23,7 @@ TEST_F(TSpriteTest, CornerColoursGoClockwiseFromTopLeft) {
   EXPECT_TRUE(ColorNear(Pixel(0, 127), kWhite, 6));
 }
 
-TEST_F(TSpriteTest, NegativeSizesAndFlipFlagsMirrorInPlace) {
+TEST_F(TSpriteTest, NegativeSizesMirrorBackFromTheOriginAndFlipFlagsMirrorInPlace) {
   bslTTexture* horizontal = MakeTexture(2, 1, {kRed, kBlue});
   bslTTexture* vertical = MakeTexture(1, 2, {kRed, kBlue});
   struct TCase {
@@ -35,7 +35,7 @@ TEST_F(TSpriteTest, NegativeSizesAndFlipFlagsMirrorInPlace) {
   };
   const TCase cases[] = {
       {"plain", horizontal, 64, 64, 0, kRed, kBlue},
-      {"negative width", horizontal, -64, 64, 0, kBlue, kRed},
+      {"negative width", horizontal, -64, 64, 0, kBlue, kRed},  // drawn at 164: covers 100..164
       {"flip x", horizontal, 64, 64, FX2D_FLIPX, kBlue, kRed},
       {"negative width and flip x", horizontal, -64, 64, FX2D_FLIPX, kRed, kBlue},
       {"negative height", vertical, 64, -64, 0, kBlue, kRed},
@@ -44,7 +44,7 @@ TEST_F(TSpriteTest, NegativeSizesAndFlipFlagsMirrorInPlace) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     scr_Clear();
-    ssprite2d_Draw(c.Texture, 100, 100, c.W, c.H, 0, 255, c.Flags);
+    ssprite2d_Draw(c.Texture, c.W < 0 ? 164 : 100, c.H < 0 ? 164 : 100, c.W, c.H, 0, 255, c.Flags);
     const bool sideways = c.Texture == horizontal;
     EXPECT_TRUE(ColorNear(Pixel(sideways ? 110 : 132, sideways ? 132 : 110), c.First));
     EXPECT_TRUE(ColorNear(Pixel(sideways ? 154 : 132, sideways ? 132 : 154), c.Second));

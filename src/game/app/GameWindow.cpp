@@ -1,6 +1,9 @@
 // Window sizing and side-bar geometry.
 #include "game/app/GameWindow.h"
 
+#include "platform/bsl_render2d.h"
+#include "platform/bsl_window.h"
+
 #include <cmath>
 
 TWindowSize ChooseWindowSize(int desktopWidth, int desktopHeight, float coeficiente, bool fullScreen) {
@@ -30,4 +33,12 @@ TBarGeometry ComputeBars(int desktopWidth, int desktopHeight, int viewportOffset
   bars.LeftX = static_cast<float>(viewportOffsetX - barTextureWidth) * unitsPerPixel;
   bars.RightX = static_cast<float>(viewportOffsetX + barTextureWidth) * unitsPerPixel + 1024;
   return bars;
+}
+
+void DrawSideBars(bslTTexture* bar, int desktopWidth, int desktopHeight, int viewportOffsetX) {
+  const TBarGeometry bars = ComputeBars(desktopWidth, desktopHeight, viewportOffsetX, bar->Width);
+  scr_CorrectResolution(bars.CorrectionWidth, 768);
+  ssprite2d_Draw(bar, bars.LeftX, 0, bars.Width, 768, 0, 255, FX_BLEND);
+  ssprite2d_Draw(bar, bars.RightX, 0, -bars.Width, 768, 0, 255, FX_BLEND);
+  scr_CorrectResolution(1024, 768);
 }

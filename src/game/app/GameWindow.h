@@ -19,3 +19,7 @@ struct TBarGeometry {
 
 // Bars beside the 1024-wide game area, in the widened design space of the desktop's aspect.
 TBarGeometry ComputeBars(int desktopWidth, int desktopHeight, int viewportOffsetX, int barTextureWidth);
+
+struct bslTTexture;
+// Draws the bar picture on both sides (mirrored on the right), then restores the 1024 x 768 design space.
+void DrawSideBars(bslTTexture* bar, int desktopWidth, int desktopHeight, int viewportOffsetX);

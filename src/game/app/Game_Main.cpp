@@ -33,16 +33,6 @@ void OnLoad() {
   BarraCorrecao = tex_LoadFromFile(DataFolder + "images/wall.jpg", TEX_NO_COLORKEY, TEX_DEFAULT_2D);
 }
 
-void DrawSideBars() {
-  const TBarGeometry bars = ComputeBars(static_cast<int>(bsl_Get(DESKTOP_WIDTH)),
-                                        static_cast<int>(bsl_Get(DESKTOP_HEIGHT)),
-                                        static_cast<int>(bsl_Get(VIEWPORT_OFFSET_X)), BarraCorrecao->Width);
-  scr_CorrectResolution(bars.CorrectionWidth, 768);
-  ssprite2d_Draw(BarraCorrecao, bars.LeftX, 0, bars.Width, 768, 0, 255, FX_BLEND);
-  ssprite2d_Draw(BarraCorrecao, bars.RightX, 0, -bars.Width, 768, 0, 255, FX_BLEND);
-  scr_CorrectResolution(1024, 768);
-}
-
 void DrawPauseOverlay() { pr2d_Rect(0, 0, 1024, 768, 0x000000, 170, PR2D_FILL | FX_BLEND); }
 
 void OnDraw() {
@@ -62,7 +52,10 @@ void OnDraw() {
   Game->Render();
   const TJWLGameScreen* top = Game->FScreenManager ? Game->FScreenManager->GetActive() : nullptr;
   const bool onSplash = top && top->FIdent == 0;
-  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) DrawSideBars();
+  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) {
+    DrawSideBars(BarraCorrecao, static_cast<int>(bsl_Get(DESKTOP_WIDTH)), static_cast<int>(bsl_Get(DESKTOP_HEIGHT)),
+                 static_cast<int>(bsl_Get(VIEWPORT_OFFSET_X)));
+  }
   if (GamePaused) DrawPauseOverlay();
 }
 
