@@ -80,4 +80,21 @@ TEST_F(GameTest, MusicTrackCyclesOneToSix) {
   EXPECT_EQ(game.GameSave.MusicaTocando, 1);
 }
 
+TEST_F(GameTest, ABackgroundLoadHoldsTheGameUntilASecondAfterItCompletes) {
+  TGame game;
+  game.Init();
+  game.FScreenManager = std::make_unique<TJWLScreenManager>();
+  LoadingThread = true;  // nothing queued: the queue reports complete
+  game.PauseLoading = 1.0f;
+  const float timeBefore = TimePlaying;
+  game.Update(0.6f);
+  EXPECT_TRUE(LoadingThread);
+  EXPECT_EQ(TimePlaying, timeBefore);  // nothing else advanced
+  NeedResetTimer = false;
+  game.Update(0.6f);
+  EXPECT_FALSE(LoadingThread);
+  EXPECT_TRUE(NeedResetTimer);
+  NeedResetTimer = false;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/bsl_file.h"
 #include "platform/bsl_input.h"
 #include "platform/bsl_log.h"
+#include "platform/bsl_resources.h"
 #include "platform/bsl_sound.h"
 #include "platform/bsl_window.h"
 
@@ -107,6 +108,19 @@ void TGame::Update(float moveCount) {
     // The unpausing click never reaches a screen: its press and release are swallowed.
     MouseLeftDown = true;
     FSwallowLeftRelease = true;
+    return;
+  }
+  if (LoadingThread) {
+    // Nothing else advances during a background load; once it is complete, hold one more second.
+    if (res_GetCompleted() >= 100) {
+      PauseLoading -= moveCount;
+      if (PauseLoading <= 0) {
+        LoadingThread = false;
+        NeedResetTimer = true;
+      }
+    } else {
+      PauseLoading = 1.0f;
+    }
     return;
   }
   if (ShowVersion > 0) ShowVersion -= moveCount;

@@ -1,0 +1,111 @@
+// Mouse polling into screen events, and the click that ends a pause.
+#include "game/app/Game.h"
+
+#include "game/app/Game_Global.h"
+#include "platform/internal/bsl_frame_hooks.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TListeningScreen : public TJWLGameScreen {
+ public:
+  using TJWLGameScreen::TJWLGameScreen;
+  std::vector<std::string> Heard;
+  void Init() override {}
+  void Shutdown() override {}
+  void Update(float) override {}
+  void Render() override {}
+  void MousePressed(int x, int y, int button, TJWLShiftSet) override { Note("pressed", x, y, button); }
+  void MouseReleased(int x, int y, int button, TJWLShiftSet) override { Note("released", x, y, button); }
+  void MouseMoved(int x, int y, TJWLShiftSet) override { Note("moved", x, y, 0); }
+
+ private:
+  void Note(const char* what, int x, int y, int button) {
+    Heard.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y) + " b" +
+                    std::to_string(button));
+  }
+};
+
+// The platform's mouse as a window would report it (no view: window pixels are design units).
+void Mouse(int x, int y, bool leftHeld) { bsl::InputSetMousePosition(x, y, leftHeld ? 1u : 0u); }
+void Button(bsl::TWindowEventKind kind, int button, int x, int y) {
+  bsl::TWindowEvent event;
+  event.Kind = kind;
+  event.Button = button;
+  event.X = x;
+  event.Y = y;
+  bsl::InputHandleEvent(event);
+}
+
+class MouseEventsTest : public ::testing::Test {
+ protected:
+  TTempDir home;
+  std::unique_ptr<TGame> game;
+  TListeningScreen* screen = nullptr;
+
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", home.Root().c_str(), 1);
+    game = std::make_unique<TGame>();
+    game->Init();
+    game->FScreenManager = std::make_unique<TJWLScreenManager>();
+    screen = game->FScreenManager->Add<TListeningScreen>(5);
+    game->FScreenManager->ShowScreen(5);
+    MouseLeftDown = false;
+    GamePaused = false;
+  }
+  void TearDown() override {
+    GamePaused = false;
+    MouseLeftDown = false;
+    Mouse(0, 0, false);
+  }
+};
+
+TEST_F(MouseEventsTest, ChangesBecomeMovePressAndReleaseEvents) {
+  Mouse(100, 200, false);
+  game->Update(0.016f);
+  Mouse(100, 200, true);
+  Button(bsl::TWindowEventKind::MouseDown, 0, 100, 200);
+  game->Update(0.016f);
+  game->Update(0.016f);  // still held: no second press
+  Mouse(110, 200, false);
+  Button(bsl::TWindowEventKind::MouseUp, 0, 110, 200);
+  game->Update(0.016f);
+  Button(bsl::TWindowEventKind::MouseDown, 2, 110, 200);  // right click: pressed as button 1
+  game->Update(0.016f);
+  Button(bsl::TWindowEventKind::MouseUp, 2, 110, 200);
+  game->Update(0.016f);
+  EXPECT_EQ(screen->Heard, (std::vector<std::string>{"moved 100,200 b0", "pressed 100,200 b0", "moved 110,200 b0",
+                                                     "released 110,200 b0", "pressed 110,200 b1",
+                                                     "released 110,200 b1"}));
+}
+
+TEST_F(MouseEventsTest, TheClickThatEndsAPauseReachesNoScreen) {
+  Mouse(50, 60, false);
+  game->Update(0.016f);
+  screen->Heard.clear();
+  GamePaused = true;
+  game->Update(0.016f);  // no click: nothing advances
+  EXPECT_TRUE(GamePaused);
+  Mouse(50, 60, true);
+  Button(bsl::TWindowEventKind::MouseDown, 0, 50, 60);
+  game->Update(0.016f);
+  EXPECT_FALSE(GamePaused);
+  game->Update(0.016f);  // the button is still held
+  Mouse(50, 60, false);
+  Button(bsl::TWindowEventKind::MouseUp, 0, 50, 60);
+  game->Update(0.016f);
+  EXPECT_TRUE(screen->Heard.empty()) << screen->Heard.front();
+  // The next click is an ordinary one.
+  Mouse(50, 60, true);
+  Button(bsl::TWindowEventKind::MouseDown, 0, 50, 60);
+  game->Update(0.016f);
+  EXPECT_EQ(screen->Heard, std::vector<std::string>{"pressed 50,60 b0"});
+}
+
+}  // namespace
