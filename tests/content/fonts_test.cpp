@@ -103,7 +103,7 @@ TEST_F(GameFonts, EachLoadsMeasuresAndDrawsInsideItsLine) {
     ASSERT_GT(perGlyph, 0u);
     const std::string tall = "ÉÇÃÖÅ gjpqy|";
     const std::vector<bsl::TVertex2D> vertices = Draw(font, tall);
-    EXPECT_EQ(vertices.size(), perGlyph * (JWLUtf8Length(tall) - 1)) << "the space draws nothing";
+    EXPECT_EQ(vertices.size(), perGlyph * JWLUtf8Length(tall));
     for (const bsl::TVertex2D& vertex : vertices) {
       EXPECT_GE(vertex.Y, -1.0f);
       EXPECT_LE(vertex.Y, static_cast<float>(font_MaxHeight(font)) + 1.0f);

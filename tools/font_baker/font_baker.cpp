@@ -12,6 +12,7 @@
 #include "engine/graphics/jwlStream.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 

@@ -5,7 +5,8 @@
 //   peak 0.8              the mix is scaled so its largest sample is this
 //   voice                 a layer, up to "end"; its settings:
 //     wave sine|square|saw|triangle|noise|crackle
-//     freq 880 [-> 220]   hertz, swept exponentially over the note (crackle: clicks per second)
+//     freq 880 [-> 220]   hertz, swept exponentially over the note (noise: fresh random values
+//                         per second, 44100 for white; crackle: clicks per second)
 //     notes C5 E5 G5      play the voice once per note, "step" seconds apart ("-" is a rest)
 //     step 0.1
 //     start 0.05          seconds

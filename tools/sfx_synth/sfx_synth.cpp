@@ -37,17 +37,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    TEffect effect;
-    try {
-      effect = ParseEffect(ReadText(argv[1]));
-    } catch (const std::exception& error) {
-      throw std::runtime_error(std::string(argv[1]) + ": " + error.what());
-    }
+    const TEffect effect = ParseEffect(ReadText(argv[1]));
     const std::vector<float> samples = RenderEffect(effect);
     JWLSaveFile(argv[2], EncodeOggVorbis(samples, effect.Rate, kQuality));
     if (argc == 4) JWLSaveFile(argv[3], PlotWaveform(samples, kPlotWidth, kPlotHeight));
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "sfx_synth: %s\n", error.what());
+    std::fprintf(stderr, "sfx_synth: %s: %s\n", argv[1], error.what());
     return 1;
   }
   return 0;
