@@ -27,6 +27,10 @@ TBoard::TBoard(TMatch3Engine* parent, int32_t width, int32_t height, int32_t tab
       if (pattern.Name.find("token") != std::string::npos) FAvailableTokens.Add(std::move(pattern));
     }
   }
+  FTabPatterns = {PatternIndex("tab"),        PatternIndex("tab_focused"),     PatternIndex("keyhole_small"),
+                  PatternIndex("keyhole_small_glow"), PatternIndex("token_special_1"), PatternIndex("token_special_2"),
+                  PatternIndex("b5"),         PatternIndex("b6"),              PatternIndex("b7"),
+                  PatternIndex("b8")};
   FBoard = this;
   BoardMestre = this;
   CreateBoardTabs();

@@ -13,6 +13,7 @@
 #include "game/match3/ValorSobeDesce.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,7 @@ class TBoard {
   int32_t GetCenterX() const;
   int32_t GetCenterY() const;
 
-  // [SECTION] Grid (BoardTabs.cpp)
+  // [SECTION] Grid (BoardTabs.cpp, BoardFrames.cpp, BoardStatistics.cpp)
   // Drops every sprite of the board and builds TotalColunas x TotalLinhas invisible cells.
   void CreateBoardTabs();
   TBoardStatistics GetBoardStatistics() const;
@@ -122,6 +123,11 @@ class TBoard {
   float GlowSpecialToken = 0;
   int32_t BonusGold = 0;
   TBoardInfo Info;
+  // Pictures every cell uses, looked up once per board.
+  struct TTabPatterns {
+    int32_t Tab = -1, TabFocused = -1, PadLock = -1, PadLockGlow = -1, Special1 = -1, Special2 = -1;
+    int32_t Quina1 = -1, Quina2 = -1, Quina3 = -1, Quina4 = -1;
+  } FTabPatterns;
   // Cell the appear wave starts from, and whether cells appear one by one during play.
   int32_t OrigemFadeColuna = 0, OrigemFadeLinha = 0;
   bool AparecendoNoMeioDoJogo = false;

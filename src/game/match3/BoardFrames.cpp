@@ -1,4 +1,5 @@
-// Frame tiling: the pieces "b1".."b17" drawn on empty cells around the playfield, then the corners.
+// Frame tiling (the pieces "b1".."b17" on empty cells around the playfield, then the corners) and the
+// spawn cells at the top of the playfield.
 #include "game/match3/Board.h"
 
 #include <string_view>
@@ -58,4 +59,21 @@ void TBoard::QuinasDaCelula(TBoardTab& tab) {
   tab.FQuina4 = VizinhoTem(c, r + 1, {"b4", "b12", "b14", "b17"}) && VizinhoTem(c - 1, r, {"b2", "b12", "b16"});
   tab.FQuina3 = VizinhoTem(c - 1, r, {"b1", "b11", "b16"}) && VizinhoTem(c, r - 1, {"b4", "b11", "b15"});
   tab.FQuina2 = VizinhoTem(c + 1, r, {"b1", "b10", "b17"}) && VizinhoTem(c, r - 1, {"b3", "b10", "b15"});
+}
+
+void TBoard::CreateSpawns() {
+  for (int32_t coluna = 1; coluna < Info.TotalColunas - 1; ++coluna)
+    for (int32_t linha = 1; linha < Info.TotalLinhas - 1; ++linha) Tab(coluna, linha)->FSpawn = false;
+  for (int32_t coluna = 1; coluna < Info.TotalColunas - 1; ++coluna) {
+    for (int32_t linha = 1; linha < Info.TotalLinhas - 1; ++linha) {
+      TBoardTab* tab = Tab(coluna, linha);
+      if (!tab->FVisible) continue;
+      bool coberta = false;
+      for (int32_t acima = linha - 1; acima >= 1 && !coberta; --acima) {
+        const TBoardTab* cima = Tab(coluna, acima);
+        coberta = cima->FVisible && cima->LiberadoKey() && cima->FTipo == btNormal;
+      }
+      tab->FSpawn = !coberta;
+    }
+  }
 }

@@ -20,16 +20,17 @@ TBoardTab::TBoardTab(bslCSEngine2D* manager, int32_t id, TBoard* board, int32_t 
   FVisible = false;  // the level says which cells are playfield
   FChestItem.fill(1);
   FChestItemQtde.fill(200);
-  FTokenStdPatternIndex = board->PatternIndex("tab");
-  FTabFocusedPatternIndex = board->PatternIndex("tab_focused");
-  FPadLockPatternIndex = board->PatternIndex("keyhole_small");
-  FPadLockGlowPatternIndex = board->PatternIndex("keyhole_small_glow");
-  TokenSpecial1Index = board->PatternIndex("token_special_1");
-  TokenSpecial2Index = board->PatternIndex("token_special_2");
-  Quina1Index = board->PatternIndex("b5");
-  Quina2Index = board->PatternIndex("b6");
-  Quina3Index = board->PatternIndex("b7");
-  Quina4Index = board->PatternIndex("b8");
+  const TBoard::TTabPatterns& patterns = board->FTabPatterns;
+  FTokenStdPatternIndex = patterns.Tab;
+  FTabFocusedPatternIndex = patterns.TabFocused;
+  FPadLockPatternIndex = patterns.PadLock;
+  FPadLockGlowPatternIndex = patterns.PadLockGlow;
+  TokenSpecial1Index = patterns.Special1;
+  TokenSpecial2Index = patterns.Special2;
+  Quina1Index = patterns.Quina1;
+  Quina2Index = patterns.Quina2;
+  Quina3Index = patterns.Quina3;
+  Quina4Index = patterns.Quina4;
 }
 
 void TBoardTab::SetVisible(bool visible) {

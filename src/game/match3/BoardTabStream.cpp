@@ -26,7 +26,7 @@ void TBoardTab::LoadFromStream(TJWLReader& reader) {
   FSpawn = reader.ReadBoolean();
   FEmptyAtStart = reader.ReadBoolean();
   FTipo = reader.ReadByte() == btPadLock ? btPadLock : btNormal;
-  FTokenStdPatternIndex = FBoard->PatternIndex("tab");
+  FTokenStdPatternIndex = FBoard->FTabPatterns.Tab;
 
   SetBorda1(reader.ReadString());
   SetBorda2(reader.ReadString());

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Smallest cell record: seven integers-worth of fixed fields, three empty strings and the chest fields.
+// Smallest cell record: its fixed fields, three empty strings and the chest fields.
 constexpr size_t kMinCellRecordSize = 4 + 4 + 2 * 9 + 4 + 3 * 4 + 9 + 6 + 2 * 6 * 4;
 constexpr size_t kMinStringSize = 9;
 // Far beyond any real level; keeps the geometry within integer range.
