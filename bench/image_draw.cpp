@@ -8,6 +8,8 @@
 #include "platform/internal/bsl_core.h"
 #include "platform/internal/bsl_texture_store.h"
 
+#include "support/bench_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -46,13 +48,7 @@ void FinishFrame() {
 }
 
 void BM_ImageDrawByName(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  bsl::TWindowMode mode;
-  mode.Width = mode.Height = kWindow;
-  if (!bsl::OpenWindow("sdl", mode, "bench", false)) {
-    state.SkipWithError("no offscreen OpenGL window");
-    return;
-  }
+  if (!OpenBenchWindow(state, kWindow, kWindow)) return;
   {
     TJWLImage image;
     MakeAtlas(image);

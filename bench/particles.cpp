@@ -9,6 +9,8 @@
 #include "platform/bsl_window.h"
 #include "platform/internal/bsl_core.h"
 
+#include "support/bench_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -56,13 +58,7 @@ void BM_ManagerUpdateAtQuota(benchmark::State& state) {
 BENCHMARK(BM_ManagerUpdateAtQuota)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ManagerRenderAtQuota(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  bsl::TWindowMode mode;
-  mode.Width = mode.Height = kWindow;
-  if (!bsl::OpenWindow("sdl", mode, "bench", false)) {
-    state.SkipWithError("no offscreen OpenGL window");
-    return;
-  }
+  if (!OpenBenchWindow(state, kWindow, kWindow)) return;
   {
     // Four 2 x 2 patterns in one small texture.
     TJWLImageList images;

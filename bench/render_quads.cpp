@@ -6,6 +6,8 @@
 #include "platform/internal/bsl_core.h"
 #include "platform/internal/bsl_texture_store.h"
 
+#include "support/bench_window.h"
+
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -130,11 +132,7 @@ double TimeRound(TFrame&& frame) {
 }
 
 void BM_Quads(benchmark::State& state, TScene scene) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (!bsl::OpenWindow("sdl", bsl::TWindowMode{kWidth, kHeight}, "bench", false)) {
-    state.SkipWithError("no OpenGL window");
-    return;
-  }
+  if (!OpenBenchWindow(state, kWidth, kHeight)) return;
   SDL_Window* ourWindow = SDL_GL_GetCurrentWindow();
   SDL_GLContext ourContext = SDL_GL_GetCurrentContext();
   bslTTexture* texture = tex_CreateZero(kTextureSize, kTextureSize, 0, TEX_DEFAULT_2D);

@@ -1,0 +1,7 @@
+// The offscreen OpenGL window the drawing benchmarks run in.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// Opens a width x height window on SDL's offscreen driver; marks the benchmark skipped when it can't.
+bool OpenBenchWindow(benchmark::State& state, int width, int height);
