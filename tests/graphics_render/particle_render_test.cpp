@@ -3,6 +3,7 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlParticle.h"
 #include "platform/bsl_render2d.h"
+#include "platform/bsl_textures.h"
 #include "platform/bsl_window.h"
 
 #include "support/render_fixture.h"
@@ -17,14 +18,13 @@ class TParticleRenderTest : public TRenderFixture {
   void SetUp() override {
     TRenderFixture::SetUp();
     JWLParticleRandom().Seed(3);
-    // 8 x 4: pattern 0 the white left half, pattern 1 the green right half.
+    // 8 x 4 split into 4 x 4 frames: frame 1 (pattern 0) white, frame 2 (pattern 1) green.
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 8; ++x) pixels.push_back(x < 4 ? kWhite : kGreen);
     Atlas = &Images.Add("particles");
     Atlas->SetTexture(MakeTexture(8, 4, pixels));
-    Atlas->Patterns.Add("white", 0, 0, 4, 4, 2, 2);
-    Atlas->Patterns.Add("green", 4, 0, 4, 4, 2, 2);
+    tex_SetFrameSize(Atlas->Texture(), 4, 4);
     ParticleImages = &Images;
   }
   void TearDown() override {

@@ -1,4 +1,4 @@
-// The particle renderer: one sprite batch per system, each particle a pattern draw of the texture image.
+// The particle renderer: one sprite batch per system, each particle a frame of the texture's frame grid.
 #include "engine/graphics/jwlParticleRender.h"
 
 #include "engine/graphics/jwlImage.h"
@@ -20,21 +20,18 @@ int AlphaByte(float alpha) {
 
 int JWLRenderParticlesAlignZ(TJWLParticleSystem& system) {
   TJWLImage* image = system.Texture;
-  if (!image || !image->Texture() || !system.Effect()) return 0;
-  // The image's draws put the blend mode back after every quad, so each one asks for its own.
-  const TDrawEffect effect = system.Effect()->Blending == bmAdd ? dfADD : dfNormal;
-  const int patterns = image->Patterns.Count();
+  bslTTexture* texture = image ? image->Texture() : nullptr;
+  if (!texture || !system.Effect()) return 0;
   int drawn = 0;
   batch2d_Begin();
   for (const TJWLParticle& particle : system.Particles) {
-    // A pattern past the image's last draws the first, as a frame past the grid would show nothing useful.
-    const int index = particle.Pattern < patterns ? particle.Pattern : 0;
-    const bslTRect frame = patterns == 0 ? image->ImageRect() : image->PatternRect(index);
-    if (!(frame.W > 0 && frame.H > 0)) continue;
-    // Scaled about its centre from W x H to Size x Size.
-    image->Draw(particle.Position.X - frame.W / 2, particle.Position.Y - frame.H / 2, index, particle.Size / frame.W,
-                particle.Angle, AlphaByte(particle.Color.Alpha), particle.ColorRGB, true, effect, FX_BLEND, 1,
-                frame.W / frame.H);
+    const float size = particle.Size;
+    fx2d_SetColor(particle.ColorRGB);
+    // Frames of the texture's grid count from 1. No scale flag: the particle's size is the quad's size,
+    // whatever scale an earlier draw left behind.
+    asprite2d_Draw(texture, particle.Position.X - size / 2, particle.Position.Y - size / 2, size, size, particle.Angle,
+                   static_cast<uint16_t>(particle.Pattern + 1), static_cast<uint8_t>(AlphaByte(particle.Color.Alpha)),
+                   FX_BLEND | FX_COLOR);
     ++drawn;
   }
   batch2d_End();
