@@ -4,12 +4,14 @@
 
 #include "engine/graphics/bslSpriteEngine.h"
 #include "engine/graphics/jwlImage.h"
+#include "engine/graphics/jwlPathObject.h"
 #include "engine/graphics/jwlPattern.h"
 #include "engine/graphics/jwlStream.h"
 #include "game/match3/BoardInfo.h"
 #include "game/match3/BoardObjective.h"
 #include "game/match3/BoardTab.h"
 #include "game/match3/Match3Types.h"
+#include "game/match3/PlayLevelStatistics.h"
 #include "game/match3/ValorSobeDesce.h"
 
 #include <cstdint>
@@ -21,6 +23,10 @@
 class TMatch3Engine;
 class TRandom;
 class TBoardToken;
+class TBoardObject;
+class TBoardTokenHint;
+class TBufferSprite;
+class TPlayer;
 
 class TBoard {
  public:
@@ -74,8 +80,118 @@ class TBoard {
   // Key n (1..5) has been delivered; other numbers never are.
   bool GetKey(int32_t key) const;
 
+  // [SECTION] Play (BoardFrame.cpp, BoardSwap.cpp, BoardFocus.cpp)
+  // One frame of the board's work, in its fixed order; dt in seconds.
+  virtual void doMove(float dt);
+  // The input of the current play mode; the play board runs it.
+  virtual void ControlaLogica() {}
+  // Stores the mode and gives every token the kind it shows in that mode.
+  void SetMatchMode(TMatchMode mode);
+  // Starts a swap of two objects (or the swap back when goingBack).
+  void SwapObjetos(TBoardObject* a, TBoardObject* b, bool goingBack);
+  // Accepted only for an open, unlocked cell whose object may take the focus; otherwise the focus is empty.
+  void SetTabEmFoco(TBoardTab* tab);
+  void SetTabSelecionado(TBoardTab* tab) { FTabSelecionado = tab; }
+  bool getPodeMover() const;
+  bool getJogando() const { return FLevelStatus == lsPlaying; }
+  bool PodeJogarAgora() const { return FLevelStatus != lsStart && FLevelStatus != lsCompleted; }
+  // Every token glows in a wave from the top-left.
+  void GlowTudo();
+
+  // [SECTION] Rules (BoardLogic*.cpp): what the frame calls, each file named by its responsibility.
+  // Matching (BoardLogicMatch.cpp). In swap mode: how many other tokens stand in lines with the token
+  // at the cell; with executa the match is cleared, led by the token at the crossing of two lines.
+  int32_t VerificaCombinacao(int32_t coluna, int32_t linha, bool executa);
+  // Same picture; in pop and chain modes a power-up token matches any.
+  bool TokensCombinam(const TBoardObject* objeto, const TBoardToken* token) const;
+  // Clears the leader and its CombinandoCom: score, every token's FazMatch, the match count.
+  void ExecutaMatch(TBoardToken& lider);
+  // 10 + 10 per other token at the leader, and the gold-token count when the player owns that kind.
+  void TokensGanhaScoreGold(TBoardToken& lider);
+  // One executed match: the level's match count and power-up charge; the hint fades.
+  void ContaMatch();
+  // Points of kinds 1..3 go to the level score; kinds 4 and 5 are shown only.
+  void AdicionaScore(float pontos, int32_t tipo, float x, float y);
+  // A token of this kind has left the board: the token objectives count it.
+  void ContaTokenColetado(int32_t tipo);
+
+  // Gravity and spawning (BoardLogicGravity.cpp, BoardLogicSpawn.cpp).
+  void VerificaQuedas();
+  void DerrubaObjeto(TBoardObject& objeto, TBoardTab& destino);
+  // No cell below in the column is visible, unlocked and not a padlock cell.
+  bool ChegouAoFundo(const TBoardTab& tab) const;
+  // New tokens (or late chests) in empty spawn cells; with fill, in every empty cell, then the first-fill
+  // adjustment of the mode.
+  void VerificaSpawn(bool fill);
+  // The kind of a new token (ChangeTipo).
+  int32_t SorteiaTipoNovoToken();
+  // The cell above is a spawn cell holding an imprisoned token.
+  bool TemSpawnPresoNaLinhaDeCima(const TBoardTab& tab) const;
+  // A chest flagged on the cell enters here when its turn has come; false when a token should enter.
+  bool CriaChestSePuder(TBoardTab& tab);
+  // The help kind is redrawn every 10 s.
+  void ControlaTokenAjuda(float dt);
+  void TrocaRepetidos();
+  void TrocaParaMaisMatchs();
+  // The periodic match re-check of every object and the hint timer.
+  void ControlaTickCounts(float dt);
+
+  // Possible moves, hints and pop groups (BoardLogicHint.cpp, BoardLogicPop.cpp).
+  // Looks for a move; unless testOnly, shows it. Returns FTemAlgumMovimentoValido.
+  virtual bool MostraHint(bool testOnly);
+  bool VerificaHintSwap(int32_t x, int32_t y, bool testOnly);
+  bool Combina(const TBoardToken* a, const TBoardToken* b, const TBoardToken* c) const;
+  bool PodeCriarHintAqui(const TBoardToken* token) const;
+  void CriaHint(TBoardTokenHintPosition direcao, float x, float y);
+  // The current hint fades out.
+  void HintSome();
+  // Sparkle ("hint") on the cell.
+  void BrilhaComParticula(const TBoardTab& tab);
+  // Pop groups of 3 or more available; 0 in swap mode.
+  virtual int32_t PopChainMatchsPossiveis();
+  // The group of the token: itself first, then every connected token that can combine and matches it; the
+  // fill does not spread from a power-up.
+  std::vector<TBoardToken*> GrupoPop(TBoardToken& primeiro);
+  // Flood fill from the cell into lista (whose first token sets the picture to match).
+  void VerificaPopCombinacao(std::vector<TBoardToken*>& lista, TBoardTab* tab);
+
+  // Shuffle and rest (BoardLogicShuffle.cpp).
+  void FazShuffle();
+  void SwapObjetosShuffle(TBoardObject& a, TBoardObject& b);
+  // Reshuffles a board without moves (the play board also restarts its rest timer).
+  virtual void NoMovesLeft();
+  bool TaTudoParado() const;
+
+  // Obstacles, keys and chests (BoardLogicObstacle.cpp, BoardLogicKeyChest.cpp, BoardLogicSpecial.cpp).
+  // Key n delivered: its region joins the playfield.
+  void SetKey(int32_t key, bool entregue);
+  void SetKey1(bool v) { SetKey(1, v); }
+  void SetKey2(bool v) { SetKey(2, v); }
+  void SetKey3(bool v) { SetKey(3, v); }
+  void SetKey4(bool v) { SetKey(4, v); }
+  void SetKey5(bool v) { SetKey(5, v); }
+  // Chest objects standing on cells.
+  int32_t ChestsNoBoard() const;
+  // The sparkle of the last special tiles every 15 s.
+  void ControlaBrilhoSpecialToken(float dt);
+  // The cell exists, is visible, unlocked and not a padlock cell.
+  bool TabPodeExplodir(int32_t coluna, int32_t linha) const;
+  // Sends an explosion from the origin to the cell when it may explode, holding the object there.
+  void ExplodeSePuder(const TBoardTab& origem, int32_t coluna, int32_t linha, const std::string& particula = "",
+                      const std::string& particulaExplode = "");
+
+  // The token belongs to the pop group or the chain under the cursor (the play board knows them).
+  virtual bool TokenNaSelecao(const TBoardToken& /*token*/) const { return false; }
+
+  // Effects and the player (BoardLogicEffects.cpp); silent without a game.
+  void TocaSfx(const std::string& name, float x = 0, float y = 0) const;
+  // An effect that nobody owns, in the engine's front manager.
+  void AdicionaParticulasFrente(std::string_view effect, std::string_view image, float x, float y) const;
+  // The active player, or null.
+  static TPlayer* Jogador();
+
   // [SECTION] Drawing (BoardDraw.cpp): the back pass, then the front pass, of every board sprite.
-  void doDraw();
+  virtual void doDraw();
   int32_t DrawLayer() const { return FDrawLayer; }
   // Screen area outside which cells are not drawn: the design space widened by one cell.
   TRectf VisibleArea() const;
@@ -84,6 +200,13 @@ class TBoard {
   void LoadLevel(TJWLReader& reader);
   void SaveLevel(TJWLWriter& writer);
 
+  // Fade-in of the board when a level starts: alpha 0 to 1 over 1 s; play starts when it ends.
+  TPathObject FAparecendoPath{false, ipLinear};
+  // The frame time of the current frame, read by every board sprite in its update.
+  float BoardMoveCount = 0;
+  TPlayLevelStatistics FPlayLevelStatistics;
+  TBoardTokenHint* FHint = nullptr;  // in the sprite list; cleared when it goes
+  std::vector<TBufferSprite*> FFoguetesAtivos;  // chest release animations running, in the sprite list
   float FObstaculoTime = 0;
   float FPrecisaHintTime = 0;
   TValorSobeDesce FEscalaFoco{1.0f, 1.05f, 0.1f};

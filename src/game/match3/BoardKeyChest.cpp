@@ -1,6 +1,7 @@
 // Keys and chests: pictures, file data and drawing with their pulsing size.
 #include "game/match3/BoardKeyChest.h"
 
+#include "engine/graphics/jwlParticle.h"
 #include "game/match3/Board.h"
 
 #include <cmath>
@@ -9,6 +10,11 @@ namespace {
 
 // Keys and chests stand in front of the tokens, and behind them only while falling past.
 bool NoPasso(int32_t drawLayer, bool emMovimento) { return drawLayer == 2 || emMovimento; }
+
+// The sparkle the object carries, under its picture.
+void DesenhaBrilho(TJWLParticleSystem* sistema) {
+  if (sistema != nullptr && sistema->Alive) sistema->Render();
+}
 
 }  // namespace
 
@@ -23,6 +29,7 @@ void TBoardKey::LoadFromStream(TJWLReader& reader) { FKeyIndex = reader.ReadInte
 
 void TBoardKey::OnDraw() {
   if (!NoPasso(DrawLayer(), FEmMovimento) || !CelulaLiberada()) return;
+  DesenhaBrilho(FKeyParticle);
   const int32_t alpha = AlphaComCelula();
   const float size = FGlowSize.GetValor();
   DesenhaPattern(FPatternIndex, -6, -6, size, alpha);
@@ -34,5 +41,6 @@ void TBoardChest::Init() { FPatternIndex = FBoard->PatternIndex("chest"); }
 
 void TBoardChest::OnDraw() {
   if (!NoPasso(DrawLayer(), FEmMovimento) || !CelulaLiberada()) return;
+  DesenhaBrilho(FKeyParticle);
   DesenhaPattern(FPatternIndex, -6, -2, FGlowSize.GetValor(), AlphaComCelula());
 }

@@ -22,12 +22,24 @@ class TBoardTab : public TBufferSprite {
   TBoardTab(bslCSEngine2D* manager, int32_t id, TBoard* board, int32_t coluna, int32_t linha);
 
   void OnDraw() override;
+  // Counts down its prison window and asks for the board's focus when the cursor is over it.
+  void OnProc() override;
   // Making a cell visible drops its frame pieces: a playfield cell has none.
   void SetVisible(bool visible) override;
 
   // [SECTION] The level file record (BoardTabStream.cpp)
   void LoadFromStream(TJWLReader& reader);
   void SaveToStream(TJWLWriter& writer) const;
+
+  // [SECTION] Rules (BoardLogicTab.cpp)
+  // A falling object may land here: visible, empty, without frame, not blocked, a normal cell.
+  bool GetPodeCairAqui() const;
+  // Falling objects pass through: an imprisoned token stands here, or it is a padlock cell.
+  bool GetTemObjetoPodePular() const;
+  // Breaks one layer of the special tile (not while a prison window runs).
+  void QuebraSpecialTokenSeTiver();
+  // The box-bomb here dies and a lit bomb takes its place.
+  void CriaBomb();
 
   // [SECTION] State
   // Its key region is open (or it has none), or it is a padlock cell.

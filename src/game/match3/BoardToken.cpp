@@ -40,9 +40,11 @@ void TBoardToken::LoadFromStream(TJWLReader& reader) {
 void TBoardToken::OnDraw() {
   if (!CelulaLiberada()) return;
   const int32_t alpha = AlphaComCelula();
+  if (FGlowPos <= -1000 && FAnexadoEm == FBoard->FTabEmFoco) FGlowPos = -10;
   if (DrawLayer() == 1 || FEmMovimento) {
     const float scale = FEfeitoFoco ? FScale * FBoard->FEscalaFoco.GetValor() : FScale;
     DesenhaPattern(FPatternIndex, 0, 0, scale, alpha);
+    DrawGlow(alpha);
   }
   if (DrawLayer() == 2) DesenhaPattern(FPresoPatternIndex, 0, 0, FScale, alpha);
 }

@@ -1,7 +1,9 @@
-// The match-3 engine's level loading and saving.
+// The match-3 engine's life, its particle managers, and level loading and saving.
 #include "game/match3/Match3Engine.h"
 
+#include "engine/graphics/jwlParticle.h"
 #include "game/app/Game_Global.h"
+#include "game/match3/BoardM3.h"
 #include "platform/bsl_log.h"
 
 #include <cstdio>
@@ -10,10 +12,20 @@ namespace {
 
 // The board a level starts from before its file says otherwise.
 constexpr int32_t kColunas = 21, kLinhas = 13, kTabSize = 50, kOffSetX = -15, kOffSetY = 40;
+// Pool sizes of the back manager (when the game has none) and of the front manager.
+constexpr int kParticulasFundo = 500, kParticulasFrente = 2000;
 
 }  // namespace
 
-TMatch3Engine::TMatch3Engine(TJWLImageList* images, uint64_t seed) : FImages(images), FRandom(seed) {}
+TMatch3Engine::TMatch3Engine(TJWLImageList* images, uint64_t seed) : FImages(images), FRandom(seed) {
+  if (GameParticles != nullptr) {
+    FParticles = GameParticles;
+  } else {
+    FOwnParticles = std::make_unique<TJWLParticleManager>(kParticulasFundo);
+    FParticles = FOwnParticles.get();
+  }
+  FParticlesFront = std::make_unique<TJWLParticleManager>(kParticulasFrente, FParticles->Effects());
+}
 
 TMatch3Engine::~TMatch3Engine() { LiberaBoard(); }
 
@@ -36,10 +48,19 @@ void TMatch3Engine::LoadLevelFromBytes(std::span<const uint8_t> bytes) {
   reader.ReadByte();  // the level type: every level plays on the same board
   log_Add("Tipo Level Carregado");
   // Built aside and kept only once the whole file has been read: a bad file leaves no half-made board.
-  auto board = std::make_unique<TBoard>(this, kColunas, kLinhas, kTabSize, kTabSize, kOffSetX, kOffSetY);
+  auto board = std::make_unique<TBoardM3>(this, kColunas, kLinhas, kTabSize, kTabSize, kOffSetX, kOffSetY);
   UsouPower1 = UsouPower2 = UsouPower3 = UsouPower4 = false;
   board->LoadLevel(reader);
   FBoard = std::move(board);
+}
+
+void TMatch3Engine::IniciaLevel(TMatchMode mode) {
+  if (!FBoard) return;
+  FBoard->CreateSpawns();
+  FBoard->SetMatchMode(mode);
+  FBoard->VerificaSpawn(true);
+  FBoard->CreateBorders();
+  FBoard->FPodeAparecer = true;
 }
 
 std::vector<uint8_t> TMatch3Engine::SaveLevelToBytes() {

@@ -1,10 +1,14 @@
-// TMatch3Engine: owns the board of the current level and the random source; loads and saves level files.
+// TMatch3Engine: owns the board of the current level, its particle managers, the game cursor and the random
+// source; loads and saves level files and drives the board once per frame.
 #pragma once
 
+#include "engine/graphics/jwlParticleManager.h"
 #include "game/match3/Board.h"
+#include "game/match3/Match3Mouse.h"
 #include "game/match3/Random.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,6 +18,9 @@ class TJWLImageList;
 
 class TMatch3Engine {
  public:
+  // Every sound the board asks for, with its screen position: the driver records them.
+  using TSfxListener = std::function<void(const std::string& name, float x, float y)>;
+
   // The image list holds the board's atlases and must outlive the engine.
   explicit TMatch3Engine(TJWLImageList* images, uint64_t seed = 0x5EED);
   ~TMatch3Engine();
@@ -29,12 +36,45 @@ class TMatch3Engine {
   void LoadLevelFromBytes(std::span<const uint8_t> bytes);
   std::vector<uint8_t> SaveLevelToBytes();
 
+  // What the level screen does between loading a level and starting it: spawn cells, the play mode (before
+  // the first fill, which adjusts the kinds for that mode), the first fill and the frame. No board: nothing.
+  void IniciaLevel(TMatchMode mode);
+
+  // [SECTION] Frame (Match3EngineFrame.cpp)
+  // Front particles, the board scaled by FVelocidade, the back particles, then the cancelling of an armed
+  // power-up by a click elsewhere; the cursor's per-frame events end here.
+  void DoMove(float dt);
+  // The board's two passes; then the front particles over it.
+  void DoDraw();
+  void DoDrawFrente();
+  TBoardTab* getBoardTabAt(float x, float y) const;
+
+  // The level screen's mouse events, in design coordinates; button 0 is the left one. A press ends a pause.
+  void MousePressed(int32_t x, int32_t y, int32_t button, int32_t clicks = 1);
+  void MouseMoved(int32_t x, int32_t y);
+  void MouseReleased(int32_t x, int32_t y, int32_t button);
+  const TMatch3GameMouse& Mouse() const { return FMouse; }
+
+  // Plays through the game's sound engine when there is one, and tells the listener.
+  void PlaySfx(const std::string& name, float x, float y);
+  void SetSfxListener(TSfxListener listener) { FSfxListener = std::move(listener); }
+
   TBoard* Board() const { return FBoard.get(); }
   TRandom& Random() { return FRandom; }
+  // Effects carried by board sprites; the game-wide manager when the game has one.
+  TJWLParticleManager& Particles() const { return *FParticles; }
+  // Effects nobody owns, drawn over the board.
+  TJWLParticleManager& ParticlesFront() const { return *FParticlesFront; }
+
+  void SetActiveLevel(int32_t level) { FActiveLevel = level; }
+  void SetPaused(bool paused) { FPaused = paused; }
+  void SetVelocidade(float velocidade) { FVelocidade = velocidade; }
 
   int32_t FActiveLevel = 1;
   std::unique_ptr<TBoard> FBoard;
+  TVector2i FMousePos{0, 0};
   TJWLImageList* FImages = nullptr;  // not owned
+  bool FPaused = false;
   float FVelocidade = 1.0f;
   std::string FLevelName;
   // Power-up tool n was used in this level; cleared by every level load.
@@ -42,8 +82,14 @@ class TMatch3Engine {
 
  private:
   void LiberaBoard();
+  void GuardaPosicao(int32_t x, int32_t y);
 
   TRandom FRandom;
+  TMatch3GameMouse FMouse;
+  TSfxListener FSfxListener;
+  std::unique_ptr<TJWLParticleManager> FOwnParticles;  // only when the game has no manager of its own
+  TJWLParticleManager* FParticles = nullptr;
+  std::unique_ptr<TJWLParticleManager> FParticlesFront;
 };
 
 // "levels/NN.lvl" under the data folder, NN the number with at least two digits.

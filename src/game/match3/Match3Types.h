@@ -13,6 +13,9 @@ enum TMatchMode : uint8_t { mmNone = 0, mmSwap = 1, mmPop = 2, mmChain = 3 };
 
 enum TBoardPowerUpType : uint8_t { bpNone = 0, bpAxe = 1, bpBomb = 2, bpArrow = 3, bpBombSpikes = 4 };
 
+// Where a hint's arrows point.
+enum TBoardTokenHintPosition : uint8_t { bthLeft = 0, bthRight = 1, bthTop = 2, bthBottom = 3 };
+
 // Keys, padlocks and chests are numbered from 1.
 inline constexpr int32_t kKeyCount = 5;
 inline constexpr int32_t kChestCount = 6;

@@ -1,0 +1,39 @@
+// TBoardPowerUpExplode: an explosion carried from one cell to another, which then hits the target once.
+#pragma once
+
+#include "engine/graphics/bslBufferSprite.h"
+#include "engine/graphics/jwlPathObject.h"
+
+#include <cstddef>
+#include <string>
+
+class TBoardTab;
+class TJWLParticleSystem;
+
+class TBoardPowerUpExplode : public TBufferSprite {
+ public:
+  using TBufferSprite::TBufferSprite;
+
+  // Empty effect names take the defaults "powerup" and "powerupexplode".
+  void Inicia(TBoardTab& origem, TBoardTab& destino, const std::string& particula, const std::string& explode);
+  void OnProc() override;
+  void OnDraw() override;
+  void OnFree() override;
+
+  TPathObject FPath{false, ipLinear};
+  TBoardTab* FOrigem = nullptr;
+  TBoardTab* FDestino = nullptr;
+  bool FExplodindo = false;
+  std::string FParticulaIndo, FParticulaExplodindo;
+  bool JaMatou = false;
+
+ private:
+  // The target's object takes the hit; a token is scored like a match.
+  void Mata();
+  // The system, while it is still the one this carrier started.
+  TJWLParticleSystem* Viva(TJWLParticleSystem*& system) const;
+
+  TJWLParticleSystem* FParticle = nullptr;
+  TJWLParticleSystem* FParticleExplode = nullptr;
+  size_t FPico = 0;  // most particles the explosion has shown
+};

@@ -1,0 +1,67 @@
+// Special-tile effects: the gold tile's swell and spin, and the metal shard's flight and fade.
+#include "game/match3/BoardSpecialTile.h"
+
+#include "game/match3/Board.h"
+#include "game/match3/Random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kFase = 0.5f;  // seconds of each phase of the gold tile
+// The shard's speeds are given in pixels per millisecond (per millisecond per second for accelerations).
+constexpr float kPorSegundo = 1000;
+constexpr float kQuedaAntesDeSumir = 300;
+constexpr float kFadeLasca = 1.3f;  // alpha per second
+constexpr float kEscalaMaxima = 1.1f;
+
+}  // namespace
+
+void TSpecialTileOuro::Inicia(int32_t patternIndex) {
+  FPatternIndex = patternIndex;
+  // Position z carries the scale; the colour's alpha the fade.
+  FPath.Path.Items.Add(kFase, Vector3f(X, Y, 1.0f), clrWhite, Vector3f(0, 0, 0));
+  FPath.Path.Items.Add(kFase, Vector3f(X, Y, kEscalaMaxima), clrWhite, Vector3f(0, 0, 0));
+  FPath.Path.Items.Add(0, Vector3f(X, Y, 0), Color4f(1, 1, 1, 0), Vector3f(0, 0, 360));
+  FPath.Reset();
+}
+
+void TSpecialTileOuro::OnProc() {
+  FPath.doMove(FBoard->BoardMoveCount);
+  FScale = FPath.PathState.Position().Z;
+  Angle = FPath.PathState.Rotation().Z;
+  Alpha = static_cast<int32_t>(std::lround(255 * FPath.PathState.Color().Alpha));
+  if (FPath.PathState.Done()) Dead();
+}
+
+void TSpecialTileOuro::OnDraw() {
+  if (FBoard->DrawLayer() != 2 || FImage == nullptr || FPatternIndex < 0) return;
+  FImage->Draw(X, Y, FPatternIndex, FScale, Angle, Alpha);
+}
+
+void TSpecialTileLasca::Inicia(int32_t patternIndex, TRandom& random) {
+  FPatternIndex = patternIndex;
+  FInicioY = Y;
+  FVelocidade.X = 0.7f * (0.03f - static_cast<float>(random.Random(6)) / 10) * kPorSegundo;
+  FVelocidade.Y = 0.7f * (-0.6f - static_cast<float>(random.Random(4)) / 10) * kPorSegundo;
+  FAceleracao.X = (FVelocidade.X < 0 ? -0.2f : 0.2f) * kPorSegundo;
+  FAceleracao.Y = 1.5f * kPorSegundo;
+}
+
+void TSpecialTileLasca::OnProc() {
+  const float dt = FBoard->BoardMoveCount;
+  FVelocidade.X += FAceleracao.X * dt;
+  FVelocidade.Y += FAceleracao.Y * dt;
+  X += FVelocidade.X * dt;
+  Y += FVelocidade.Y * dt;
+  FScale = std::min(FScale + dt, kEscalaMaxima);
+  if (Y - FInicioY > kQuedaAntesDeSumir) FAlphaFade -= kFadeLasca * dt;
+  Alpha = static_cast<int32_t>(std::lround(255 * std::max(FAlphaFade, 0.0f)));
+  if (FAlphaFade <= 0) Dead();
+}
+
+void TSpecialTileLasca::OnDraw() {
+  if (FBoard->DrawLayer() != 2 || FImage == nullptr || FPatternIndex < 0) return;
+  FImage->Draw(X, Y, FPatternIndex, FScale, 0, Alpha);
+}

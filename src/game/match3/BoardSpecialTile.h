@@ -1,0 +1,36 @@
+// The effects of a special tile breaking: the gold tile that swells and spins away, and the metal shard
+// thrown off the cell.
+#pragma once
+
+#include "engine/graphics/bslBufferSprite.h"
+#include "engine/graphics/jwlPathObject.h"
+
+class TRandom;
+
+class TSpecialTileOuro : public TBufferSprite {
+ public:
+  using TBufferSprite::TBufferSprite;
+
+  void Inicia(int32_t patternIndex);
+  void OnProc() override;
+  void OnDraw() override;
+
+ private:
+  TPathObject FPath{false, ipLinear};
+};
+
+class TSpecialTileLasca : public TBufferSprite {
+ public:
+  using TBufferSprite::TBufferSprite;
+
+  // Speeds drawn from the board's random source.
+  void Inicia(int32_t patternIndex, TRandom& random);
+  void OnProc() override;
+  void OnDraw() override;
+
+ private:
+  TVector2f FVelocidade{0, 0};    // pixels per second
+  TVector2f FAceleracao{0, 0};    // pixels per second squared
+  float FInicioY = 0;
+  float FAlphaFade = 1;
+};

@@ -1,0 +1,23 @@
+// TBoardTokenHint: the two arrows that point at a possible move, fading in and out.
+#pragma once
+
+#include "engine/graphics/bslBufferSprite.h"
+#include "engine/graphics/jwlPathObject.h"
+#include "game/match3/Match3Types.h"
+
+class TBoardTokenHint : public TBufferSprite {
+ public:
+  using TBufferSprite::TBufferSprite;
+
+  // Builds both arrows' paths around the point.
+  void Inicia(TBoardTokenHintPosition direcao, float x, float y);
+  void OnProc() override;
+  void OnDraw() override;
+  void OnFree() override;
+
+  TPathObject FPath{false, ipLinear};
+  TPathObject FPath2{false, ipLinear};
+  float FAlphaFade = 0;
+  bool FVaiMorrer = false;
+  TVector2f TokenPosition{0, 0};
+};

@@ -1,0 +1,97 @@
+// TMatch3Driver: plays a level without a window: loads it, seeds the random source, steps frames at a fixed
+// time, feeds the mouse as the platform does (or moves turned into mouse events at the cells' centres),
+// runs until the board is at rest, and reads the board's state. It goes through the engine as the level
+// screen does; it never decides anything the game would not.
+#pragma once
+
+#include "game/match3/Match3Engine.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class TJWLImageList;
+
+class TMatch3Driver {
+ public:
+  enum class TDirection : uint8_t { Left, Right, Up, Down };
+  struct TCell {
+    int32_t Column = 0, Row = 0;
+  };
+  struct TPoint {
+    int32_t X = 0, Y = 0;
+  };
+  struct TSound {
+    std::string Name;
+    float X = 0, Y = 0;
+  };
+
+  // The image list must hold the "gameobjects" atlas (patterns are enough) and outlive the driver.
+  explicit TMatch3Driver(TJWLImageList& images, uint64_t seed = 0x5EED);
+
+  // [SECTION] Level
+  // Seeds the random source, loads the level, then prepares it in the mode as the level screen does
+  // (spawn cells, mode, first fill, frame). Play begins once the board has faded in (1 s of frames).
+  void LoadLevel(const std::string& fileName, TMatchMode mode);
+  void LoadLevel(std::span<const uint8_t> bytes, TMatchMode mode);
+  // The seed of the next load.
+  void Seed(uint64_t seed) { FSeed = seed; }
+
+  // [SECTION] Time
+  void SetFrameTime(float dt) { FFrameTime = dt; }
+  float FrameTime() const { return FFrameTime; }
+  void Step(int32_t frames = 1);
+  void Wait(float seconds);
+  // Steps until the board is at rest for two frames in a row; false when maxFrames pass first.
+  bool RunUntilRest(int32_t maxFrames = 6000);
+  // In play, nothing moving, appearing, dying, swapping or waiting for its match check.
+  bool AtRest() const;
+
+  // [SECTION] Mouse, as the platform sends it (design coordinates, the left button). Each call is followed by
+  // one frame, as the game sees at most one change of the button per frame.
+  void Move(TPoint point);
+  void Press(TPoint point);
+  void Release(TPoint point);
+  void Click(TPoint point);
+  void DoubleClick(TPoint point);
+
+  // [SECTION] Moves, made of the mouse events above at the cells' centres
+  // Press on the cell, drag onto its neighbour, release there.
+  void Swap(TCell cell, TDirection direction);
+  // Click one cell, then the other.
+  void SwapByClicks(TCell a, TCell b);
+  void Pop(TCell cell);
+  // Press on the first cell, drag through the others, release on the last.
+  void Chain(const std::vector<TCell>& path);
+  TPoint Centre(TCell cell) const;
+  static TCell Neighbour(TCell cell, TDirection direction);
+
+  // [SECTION] State
+  TMatch3Engine& Engine() { return FEngine; }
+  TBoard& Board() const;
+  // The current kind of the token on the cell; 0 without a token.
+  int32_t Kind(TCell cell) const;
+  // The class name of the object on the cell; empty without one.
+  std::string Object(TCell cell) const;
+  std::string Prison(TCell cell) const;
+  // One string per row: '#' outside the playfield, '.' an empty cell, the kind's digit for a token ('*' from
+  // kind 10), 'K' key, 'C' chest, 'R' rock, 'B' box, 'X' box-bomb, '?' any other object.
+  std::vector<std::string> Snapshot() const;
+  const TBoardObjective& Objective() const { return Board().FBoardObjective; }
+  float Score() const { return Board().FPlayLevelStatistics.FScore; }
+  int32_t Gold() const { return Board().FPlayLevelStatistics.FGold; }
+  int32_t Matches() const { return Board().FPlayLevelStatistics.FMatchs; }
+  const std::vector<TSound>& Sounds() const { return FSounds; }
+  void ClearSounds() { FSounds.clear(); }
+  bool Played(const std::string& name) const;
+
+ private:
+  void Prepare(TMatchMode mode);
+
+  TMatch3Engine FEngine;
+  uint64_t FSeed;
+  float FFrameTime = 1.0f / 60.0f;
+  TPoint FMouse{-1000, -1000};
+  std::vector<TSound> FSounds;
+};

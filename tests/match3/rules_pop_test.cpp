@@ -1,0 +1,50 @@
+// Pop groups: groups below three are refused, bigger groups are cleared as one match led by the clicked
+// token, and the count of groups the board offers.
+#include "rules_fixture.h"
+
+namespace match3_test {
+namespace {
+
+class TRulesPopTest : public TRulesTest {};
+
+TEST_F(TRulesPopTest, AClickClearsItsGroupFromThreeTokensOn) {
+  struct TCase {
+    int32_t Size;
+    std::vector<std::string> Rows;
+    int32_t Matches;
+    float Score;
+  };
+  const TCase cases[] = {
+      {2, {"#####", "#...#", "#234#", "#342#", "#113#", "#####"}, 0, 0},
+      {3, {"#####", "#...#", "#234#", "#142#", "#113#", "#####"}, 1, 30},
+      {5, {"#####", "#...#", "#234#", "#111#", "#113#", "#####"}, 1, 50},
+      {7, {"#####", "#...#", "#111#", "#141#", "#113#", "#####"}, 1, 70},
+  };
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Size);
+    Start(SemRefill(test.Rows), mmPop);
+    ASSERT_TRUE(Driver.RunUntilRest());
+    const TCell clicked{1, 4};
+    ASSERT_EQ(Driver.Board().GrupoPop(*TokenAt(clicked)).size(), static_cast<size_t>(test.Size));
+    Driver.Pop(clicked);
+    ASSERT_TRUE(Driver.RunUntilRest());
+    EXPECT_EQ(Driver.Matches(), test.Matches);
+    EXPECT_EQ(Driver.Score(), test.Score);
+    EXPECT_EQ(Driver.Played("sfx-wrong-move"), test.Matches == 0);
+    int32_t ones = 0;
+    for (const std::string& row : Driver.Snapshot()) ones += static_cast<int32_t>(std::count(row.begin(), row.end(), '1'));
+    EXPECT_EQ(ones, test.Matches == 0 ? test.Size : 0);
+  }
+}
+
+TEST_F(TRulesPopTest, TheBoardCountsItsGroupsOfThreeOrMore) {
+  Start(SemRefill({"######", "#....#", "#1122#", "#1322#", "#3344#", "#4314#", "######"}), mmPop);
+  ASSERT_TRUE(Driver.RunUntilRest());
+  // 1s: three; 2s: four; 3s: four; 4s: three, and one apart.
+  EXPECT_EQ(Driver.Board().PopChainMatchsPossiveis(), 4);
+  Driver.Board().FMatchMode = mmSwap;
+  EXPECT_EQ(Driver.Board().PopChainMatchsPossiveis(), 0);
+}
+
+}  // namespace
+}  // namespace match3_test

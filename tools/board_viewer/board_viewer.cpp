@@ -1,0 +1,152 @@
+// The board viewer: one level in a window, played with the mouse in a chosen mode so the rules can be seen at
+// work, or rendered for a number of fixed-time frames with a seeded random source and saved as a PNG.
+#include "viewer_options.h"
+#include "viewer_screenshot.h"
+
+#include "engine/graphics/jwlImageList.h"
+#include "game/app/Game_Global.h"
+#include "game/match3/Match3Engine.h"
+#include "platform/bsl_app.h"
+#include "platform/bsl_input.h"
+#include "platform/bsl_render2d.h"
+#include "platform/bsl_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kDesignWidth = 1024, kDesignHeight = 768;
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kMaxFrameTime = 0.1f;  // a stall does not become one huge step
+constexpr int kKey1 = 30, kKey2 = 31, kKey3 = 32;  // scancodes of the digit keys
+constexpr int kKeyF12 = 69;
+constexpr const char* kScreenshotDaJanela = "board_viewer.png";
+constexpr uint32_t kFundo = 0x1E2A36;
+
+class TViewer {
+ public:
+  explicit TViewer(TViewerOptions options) : FOptions(std::move(options)) {}
+
+  void Load() {
+    bsl_Enable(CORRECT_RESOLUTION | COLOR_BUFFER_CLEAR);
+    scr_CorrectResolution(kDesignWidth, kDesignHeight);
+    FImages.LoadImage(DataFolder + "images/gameobjects.jwlimg", "gameobjects");
+    FEngine = std::make_unique<TMatch3Engine>(&FImages, FOptions.Seed);
+    Start(FOptions.Mode);
+  }
+
+  void Update(double elapsedMs) {
+    if (key_Press(K_ESCAPE)) bsl_Exit();
+    if (key_Press(kKeyF12)) FSalvarNoDraw = true;
+    for (const auto& [key, mode] : {std::pair{kKey1, mmSwap}, std::pair{kKey2, mmPop}, std::pair{kKey3, mmChain}})
+      if (key_Press(key)) Start(mode);
+    const float dt = Screenshot() ? kFrameTime : std::min(static_cast<float>(elapsedMs / 1000.0), kMaxFrameTime);
+    FEngine->DoMove(dt);
+    // A screenshot depends on the seed and the frame count only, never on where the pointer happens to be.
+    if (!Screenshot()) PassaMouse();
+    key_ClearState();
+  }
+
+  void Draw() {
+    pr2d_Rect(0, 0, kDesignWidth, kDesignHeight, kFundo, 255, PR2D_FILL);
+    FEngine->DoDraw();
+    FEngine->DoDrawFrente();
+    if (Screenshot() && ++FFrames >= FOptions.Frames) {
+      SalvaScreenshot(FOptions.Screenshot);
+      bsl_Exit();
+    }
+    if (FSalvarNoDraw) {
+      FSalvarNoDraw = false;
+      SalvaScreenshot(kScreenshotDaJanela);
+    }
+  }
+
+ private:
+  bool Screenshot() const { return !FOptions.Screenshot.empty(); }
+
+  // The level from the start in the mode, with the same random sequence every time.
+  void Start(TMatchMode mode) {
+    FEngine->Random().Seed(FOptions.Seed);
+    FEngine->LoadLevel(FOptions.Level);
+    FEngine->IniciaLevel(mode);
+    wnd_SetCaption("Board viewer - " + FOptions.Level + (mode == mmSwap ? " (swap)" : mode == mmPop ? " (pop)" : " (chain)"));
+  }
+
+  // The platform's mouse turned into the events the level screen passes on, as the game does.
+  void PassaMouse() {
+    const int x = mouse_X(), y = mouse_Y();
+    if (x != FMouseX || y != FMouseY) FEngine->MouseMoved(x, y);
+    FMouseX = x;
+    FMouseY = y;
+    if (mouse_Down(M_BLEFT) && !FLeftDown) {
+      FLeftDown = true;
+      FEngine->MousePressed(x, y, 0, mouse_DblClick(M_BLEFT) ? 2 : 1);
+    } else if (!mouse_Down(M_BLEFT) && FLeftDown) {
+      FLeftDown = false;
+      FEngine->MouseReleased(x, y, 0);
+    }
+    mouse_ClearState();
+  }
+
+  TViewerOptions FOptions;
+  TJWLImageList FImages;
+  std::unique_ptr<TMatch3Engine> FEngine;
+  int32_t FFrames = 0;
+  int FMouseX = -1, FMouseY = -1;
+  bool FLeftDown = false;
+  bool FSalvarNoDraw = false;  // F12 was pressed: the frame being drawn goes to a file
+};
+
+// The platform's handlers take no argument: they reach the viewer through this, set for the life of main.
+TViewer* Viewer = nullptr;
+std::string Falha;
+
+template <class TAcao>
+void Protegido(TAcao acao) {
+  if (!Falha.empty()) return;
+  try {
+    acao();
+  } catch (const std::exception& error) {
+    Falha = error.what();
+    bsl_Exit();
+  }
+}
+
+void OnLoad() { Protegido([] { Viewer->Load(); }); }
+void OnUpdate(double elapsedMs) { Protegido([elapsedMs] { Viewer->Update(elapsedMs); }); }
+void OnDraw() { Protegido([] { Viewer->Draw(); }); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TViewerOptions options;
+  if (const auto erro = ParseViewerOptions(argc, argv, options)) {
+    std::fprintf(stderr, "board_viewer: %s\n%s", erro->c_str(), kViewerUsage);
+    return 2;
+  }
+  DataFolder = options.DataFolder.empty() ? bsl_GetStr(DIRECTORY_APPLICATION) + "data/" : options.DataFolder;
+  TViewer viewer(options);
+  Viewer = &viewer;
+  bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
+  bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(&OnUpdate));
+  bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(&OnDraw));
+  scr_SetOptions(kDesignWidth, kDesignHeight, 0, false, false);
+  wnd_SetCaption("Board viewer");
+  if (!bsl_Start()) {
+    std::fprintf(stderr, "board_viewer: no window\n");
+    return 1;
+  }
+  while (bsl_Frame()) {
+  }
+  bsl_Stop();
+  Viewer = nullptr;
+  if (!Falha.empty()) {
+    std::fprintf(stderr, "board_viewer: %s\n", Falha.c_str());
+    return 1;
+  }
+  return 0;
+}
