@@ -102,7 +102,10 @@ TAtlasManifest LoadAtlasManifest(const std::filesystem::path& fileName) {
       if (words[0] == "sheet" && words.size() >= 3) {
         manifest.Kind = TManifestKind::Sheet;
         manifest.Name = words[1];
-        TAtlasEntry entry{.Name = words[1], .Source = folder / words[2], .Line = lineNumber};
+        TAtlasEntry entry;
+        entry.Name = words[1];
+        entry.Source = folder / words[2];
+        entry.Line = lineNumber;
         std::pair<int, int> frame{0, 0};
         ApplyOptions({words.begin() + 3, words.end()}, entry, &frame, at);
         if (entry.Width == 0 || frame.first == 0) at.Fail("a sheet needs size= and frame=");
@@ -116,7 +119,10 @@ TAtlasManifest LoadAtlasManifest(const std::filesystem::path& fileName) {
     }
     if (manifest.Kind == TManifestKind::Sheet) at.Fail("a sheet manifest holds one line");
     if (words.size() < 2) at.Fail("expected SOURCE PATTERN [options]");
-    TAtlasEntry entry{.Name = words[1], .Source = folder / words[0], .Line = lineNumber};
+    TAtlasEntry entry;
+    entry.Name = words[1];
+    entry.Source = folder / words[0];
+    entry.Line = lineNumber;
     if (entry.Name.size() > 128) at.Fail("pattern names hold at most 128 characters");
     if (!names.insert(entry.Name).second) at.Fail("pattern \"" + entry.Name + "\" appears twice");
     ApplyOptions({words.begin() + 2, words.end()}, entry, nullptr, at);

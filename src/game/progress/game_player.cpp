@@ -18,7 +18,7 @@ std::string CreationFileName() {
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
-  char text[32];
+  char text[64];  // room for any int the calendar fields could hold
   std::snprintf(text, sizeof text, "%02d%02d%04d%02d%02d%02d%03d.sav", local.tm_mday, local.tm_mon + 1,
                 local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
   return text;
