@@ -2,28 +2,16 @@
 #include "content_paths.h"
 
 #include "engine/graphics/jwlImageList.h"
+#include "game/match3/BoardPatterns.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_textures.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Every pattern the board, its level-start window and its HUD draw from "gameobjects".
-const std::vector<std::string> kBoardPatterns = {
-    "token1", "token2", "token3", "token4", "token5", "token6", "token7", "token8",
-    "tab", "tab_focused",
-    "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "b11", "b12", "b13", "b14", "b15", "b16", "b17",
-    "keyhole_small", "keyhole_small_glow", "key_small", "key_small_glow",
-    "chest", "chest_closed", "chest_open",
-    "rock1", "rock2", "rock3", "box1", "box2", "box-bomb1", "bomb",
-    "ice1", "ice2", "chain1", "chain2",
-    "token_special_1", "token_special_2",
-    "arrow", "onboard_powerup", "onboard_powerup_glow"};
 
 const std::vector<std::string> kCursorPatterns = {"MouseCursor", "hammer_on", "earthquake_on", "lightning_on"};
 
@@ -64,32 +52,36 @@ TEST(BoardAtlas, BoardAtlasHasEveryPatternTheBoardDraws) {
   TJWLImage& image = LoadAsTheGameDoes(list, "images/gameobjects.png", "gameobjects");
   EXPECT_EQ(list.Find("gameobjects"), &image);
   EXPECT_GT(image.Width, 0);
-  ExpectPatterns(image, kBoardPatterns);
+  ExpectPatterns(image, BoardPattern::All());
 }
 
 TEST(BoardAtlas, CellSizedPicturesAreOneCell) {
   TJWLImageList list;
   TJWLImage& image = LoadAsTheGameDoes(list, "images/gameobjects.png", "gameobjects");
   // Tokens are swept by a 50 x 10 band and frame pieces tile the grid, so both must be exactly one cell.
-  for (const std::string& name : kBoardPatterns) {
-    if (name.rfind("token", 0) != 0 && !(name[0] == 'b' && std::isdigit(static_cast<unsigned char>(name[1]))) &&
-        name != "tab")
-      continue;
+  using namespace BoardPattern;
+  std::vector<std::string> cellSized(kFramePieces.begin(), kFramePieces.end());
+  cellSized.emplace_back(kTab);
+  for (int32_t kind = 1; kind <= kTokenKinds; ++kind) cellSized.push_back(Numbered(kTokenBase, kind));
+  for (const std::string& name : cellSized) {
     SCOPED_TRACE(name);
-    const TJWLPattern pattern = image.Patterns.Items(image.Patterns.IndexOf(name));
+    const int index = image.Patterns.IndexOf(name);
+    ASSERT_GE(index, 0);
+    const TJWLPattern pattern = image.Patterns.Items(index);
     EXPECT_EQ(pattern.Width, 50);
     EXPECT_EQ(pattern.Height, 50);
   }
 }
 
-TEST(BoardAtlas, StageCountsMatchTheRules) {
+TEST(BoardAtlas, NumberedFamiliesStopAtTheirCounts) {
   TJWLImageList list;
   TJWLImage& image = LoadAsTheGameDoes(list, "images/gameobjects.png", "gameobjects");
-  // A chain is counted when its freed stage is "chain3", so chain3 itself must not exist; a box-bomb breaks
-  // at its first hit.
-  EXPECT_LT(image.Patterns.IndexOf("chain3"), 0);
-  EXPECT_LT(image.Patterns.IndexOf("box-bomb2"), 0);
-  EXPECT_LT(image.Patterns.IndexOf("rock4"), 0);
+  // Obstacles and prisons end at the first missing stage, so one stage too many would be one hit too many;
+  // a chain is counted when it reaches the stage after its last, so that stage must not exist either.
+  for (const BoardPattern::TFamily& family : BoardPattern::kFamilies) {
+    const std::string next = BoardPattern::Numbered(family.Base, family.Count + 1);
+    EXPECT_LT(image.Patterns.IndexOf(next), 0) << next;
+  }
 }
 
 TEST(BoardAtlas, CursorImageHasTheCursorPictures) {

@@ -2,6 +2,7 @@
 #include "game/match3/Board.h"
 
 #include "engine/graphics/jwlImageList.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/Match3Engine.h"
 
 #include <cctype>
@@ -24,13 +25,20 @@ TBoard::TBoard(TMatch3Engine* parent, int32_t width, int32_t height, int32_t tab
   if (FImageInterface != nullptr) {
     for (int i = 0; i < FImageInterface->Patterns.Count(); ++i) {
       TJWLPattern pattern = FImageInterface->Patterns.Items(i);
-      if (pattern.Name.find("token") != std::string::npos) FAvailableTokens.Add(std::move(pattern));
+      if (pattern.Name.find(BoardPattern::kTokenBase) != std::string::npos) FAvailableTokens.Add(std::move(pattern));
     }
   }
-  FTabPatterns = {PatternIndex("tab"),        PatternIndex("tab_focused"),     PatternIndex("keyhole_small"),
-                  PatternIndex("keyhole_small_glow"), PatternIndex("token_special_1"), PatternIndex("token_special_2"),
-                  PatternIndex("b5"),         PatternIndex("b6"),              PatternIndex("b7"),
-                  PatternIndex("b8")};
+  using namespace BoardPattern;
+  FTabPatterns = {PatternIndex(kTab),
+                  PatternIndex(kTabFocused),
+                  PatternIndex(kPadLock),
+                  PatternIndex(kPadLockGlow),
+                  PatternIndex(Numbered(kSpecialTileBase, 1)),
+                  PatternIndex(Numbered(kSpecialTileBase, 2)),
+                  PatternIndex(kCornerBottomRight),
+                  PatternIndex(kCornerTopRight),
+                  PatternIndex(kCornerTopLeft),
+                  PatternIndex(kCornerBottomLeft)};
   FBoard = this;
   BoardMestre = this;
   CreateBoardTabs();
@@ -48,7 +56,7 @@ int32_t TBoard::PatternIndex(std::string_view name) const {
   return FImageInterface->Patterns.IndexOf(name);
 }
 
-std::string TBoard::TokenPatternName(int32_t kind) { return "token" + std::to_string(kind); }
+std::string TBoard::TokenPatternName(int32_t kind) { return BoardPattern::Numbered(BoardPattern::kTokenBase, kind); }
 
 int32_t TBoard::KindFromPatternName(std::string_view name) {
   int64_t kind = 0;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,7 +140,16 @@ class TBoard {
   // Possible moves, hints and pop groups (BoardLogicHint.cpp, BoardLogicPop.cpp).
   // Looks for a move; unless testOnly, shows it. Returns FTemAlgumMovimentoValido.
   virtual bool MostraHint(bool testOnly);
-  bool VerificaHintSwap(int32_t x, int32_t y, bool testOnly);
+  // A swap that makes a line: Livre and Par are neighbours to exchange; the hint points from (HintX, HintY).
+  struct TJogadaSwap {
+    TBoardToken *Livre, *Par;
+    TBoardTokenHintPosition Direcao;
+    float HintX, HintY;
+  };
+  // The swap patterns around the cell (x, y), first match only.
+  std::optional<TJogadaSwap> JogadaSwapEm(int32_t x, int32_t y) const;
+  // The first swap found over the board, scanned from either end at random, as the hint looks for one.
+  std::optional<TJogadaSwap> ProcuraJogadaSwap() const;
   bool Combina(const TBoardToken* a, const TBoardToken* b, const TBoardToken* c) const;
   bool PodeCriarHintAqui(const TBoardToken* token) const;
   void CriaHint(TBoardTokenHintPosition direcao, float x, float y);

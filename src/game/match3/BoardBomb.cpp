@@ -2,6 +2,7 @@
 #include "game/match3/BoardBomb.h"
 
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardTab.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr float kPavio = 2;  // seconds
 
 }  // namespace
 
-void TBomb::Init() { FPatternIndex = FBoard->PatternIndex("bomb"); }
+void TBomb::Init() { FPatternIndex = FBoard->PatternIndex(BoardPattern::kBomb); }
 
 void TBomb::OnProc() {
   TBoardObject::OnProc();

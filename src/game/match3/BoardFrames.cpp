@@ -1,6 +1,8 @@
-// Frame tiling (the pieces "b1".."b17" on empty cells around the playfield, then the corners) and the
+// Frame tiling (the frame pieces on empty cells around the playfield, then the corners) and the
 // spawn cells at the top of the playfield.
 #include "game/match3/Board.h"
+
+#include "game/match3/BoardPatterns.h"
 
 #include <string_view>
 
@@ -13,6 +15,7 @@ void TBoard::CreateBorders() {
 }
 
 void TBoard::BordaDaCelula(TBoardTab& tab) {
+  using namespace BoardPattern;
   tab.LimpaBordas();
   const int32_t c = tab.FColuna, r = tab.FLinha;
   if (!EmptyTab(c, r)) return;
@@ -20,28 +23,28 @@ void TBoard::BordaDaCelula(TBoardTab& tab) {
 
   // Each later match replaces the candidate.
   std::string_view candidate;
-  if (L && D && !R) candidate = "b12";
-  if (!L && D && R) candidate = "b13";
-  if (U && R && !D) candidate = "b10";
-  if (U && L && !D) candidate = "b11";
-  if (L && D && U && !R) candidate = "b16";
-  if (R && D && U && !L) candidate = "b17";
-  if (L && D && R && !U) candidate = "b14";
-  if (L && U && R && !D) candidate = "b15";
-  if (L && R && U && D) candidate = "b9";
+  if (L && D && !R) candidate = kInnerLeftBelow;
+  if (!L && D && R) candidate = kInnerBelowRight;
+  if (U && R && !D) candidate = kInnerAboveRight;
+  if (U && L && !D) candidate = kInnerAboveLeft;
+  if (L && D && U && !R) candidate = kPocketOpenRight;
+  if (R && D && U && !L) candidate = kPocketOpenLeft;
+  if (L && D && R && !U) candidate = kPocketOpenAbove;
+  if (L && U && R && !D) candidate = kPocketOpenBelow;
+  if (L && R && U && D) candidate = kSurrounded;
 
   if (!L && !R && U) {
-    tab.SetBorda1("b1");
-    if (D) tab.SetBorda2("b2");
+    tab.SetBorda1(kBandAbove);
+    if (D) tab.SetBorda2(kBandBelow);
   } else if (!L && !R && D) {
-    tab.SetBorda1("b2");
+    tab.SetBorda1(kBandBelow);
   } else if (!U && !D && L) {
-    tab.SetBorda1("b4");
-    if (R) tab.SetBorda2("b3");
+    tab.SetBorda1(kBandLeft);
+    if (R) tab.SetBorda2(kBandRight);
   } else if (!U && !D && R) {
-    tab.SetBorda1("b3");
+    tab.SetBorda1(kBandRight);
   } else {
-    tab.SetBorda1(std::string(candidate));
+    tab.SetBorda1(candidate);
   }
 }
 
@@ -54,11 +57,16 @@ bool TBoard::VizinhoTem(int32_t coluna, int32_t linha, std::initializer_list<std
 }
 
 void TBoard::QuinasDaCelula(TBoardTab& tab) {
+  using namespace BoardPattern;
   const int32_t c = tab.FColuna, r = tab.FLinha;
-  tab.FQuina1 = VizinhoTem(c, r + 1, {"b3", "b13", "b14", "b17"}) && VizinhoTem(c + 1, r, {"b2", "b13", "b17"});
-  tab.FQuina4 = VizinhoTem(c, r + 1, {"b4", "b12", "b14", "b17"}) && VizinhoTem(c - 1, r, {"b2", "b12", "b16"});
-  tab.FQuina3 = VizinhoTem(c - 1, r, {"b1", "b11", "b16"}) && VizinhoTem(c, r - 1, {"b4", "b11", "b15"});
-  tab.FQuina2 = VizinhoTem(c + 1, r, {"b1", "b10", "b17"}) && VizinhoTem(c, r - 1, {"b3", "b10", "b15"});
+  tab.FQuina1 = VizinhoTem(c, r + 1, {kBandRight, kInnerBelowRight, kPocketOpenAbove, kPocketOpenLeft}) &&
+                VizinhoTem(c + 1, r, {kBandBelow, kInnerBelowRight, kPocketOpenLeft});
+  tab.FQuina4 = VizinhoTem(c, r + 1, {kBandLeft, kInnerLeftBelow, kPocketOpenAbove, kPocketOpenLeft}) &&
+                VizinhoTem(c - 1, r, {kBandBelow, kInnerLeftBelow, kPocketOpenRight});
+  tab.FQuina3 = VizinhoTem(c - 1, r, {kBandAbove, kInnerAboveLeft, kPocketOpenRight}) &&
+                VizinhoTem(c, r - 1, {kBandLeft, kInnerAboveLeft, kPocketOpenBelow});
+  tab.FQuina2 = VizinhoTem(c + 1, r, {kBandAbove, kInnerAboveRight, kPocketOpenLeft}) &&
+                VizinhoTem(c, r - 1, {kBandRight, kInnerAboveRight, kPocketOpenBelow});
 }
 
 void TBoard::CreateSpawns() {

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlParticle.h"
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 
 #include <cmath>
 
@@ -19,8 +20,8 @@ void DesenhaBrilho(TJWLParticleSystem* sistema) {
 }  // namespace
 
 void TBoardKey::Init() {
-  FPatternIndex = FBoard->PatternIndex("key_small");
-  FPatternIndexGlow = FBoard->PatternIndex("key_small_glow");
+  FPatternIndex = FBoard->PatternIndex(BoardPattern::kKey);
+  FPatternIndexGlow = FBoard->PatternIndex(BoardPattern::kKeyGlow);
 }
 
 void TBoardKey::SaveToStream(TJWLWriter& writer) const { writer.WriteInteger(FKeyIndex); }
@@ -37,7 +38,7 @@ void TBoardKey::OnDraw() {
   DesenhaPattern(FPatternIndexGlow, -6, -6, size, glowAlpha, dfADD);
 }
 
-void TBoardChest::Init() { FPatternIndex = FBoard->PatternIndex("chest"); }
+void TBoardChest::Init() { FPatternIndex = FBoard->PatternIndex(BoardPattern::kChest); }
 
 void TBoardChest::OnDraw() {
   if (!NoPasso(DrawLayer(), FEmMovimento) || !CelulaLiberada()) return;

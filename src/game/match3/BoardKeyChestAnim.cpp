@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlParticle.h"
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardTab.h"
 #include "platform/bsl_render2d.h"
 
@@ -22,7 +23,7 @@ void TBoardKeyAnimLiberando::Inicia(const TBoardTab& origem, TBoardTab& padlock,
   FPadLock = &padlock;
   FKey = key;
   FImage = FBoard->FImageInterface;
-  FPatternIndex = FBoard->PatternIndex("key_small");
+  FPatternIndex = FBoard->PatternIndex(BoardPattern::kKey);
   const float px = padlock.X, py = padlock.Y;
   auto& keys = FPath.Path.Items;
   keys.Add(1, Vector3f(origem.X, origem.Y, 0), Vector3f(0, 0, 0));
@@ -71,8 +72,8 @@ void TBoardKeyAnimLiberando::OnDraw() {
 
 void TBoardChestAnimLiberando::Inicia(const TBoardTab& tab) {
   FImage = FBoard->FImageInterface;
-  FPatternIndex = FBoard->PatternIndex("chest_closed");
-  FPatternAberto = FBoard->PatternIndex("chest_open");
+  FPatternIndex = FBoard->PatternIndex(BoardPattern::kChestClosed);
+  FPatternAberto = FBoard->PatternIndex(BoardPattern::kChestOpen);
   X = tab.X;
   Y = tab.Y;
   // Position z carries the scale.

@@ -1,6 +1,7 @@
 // A token's part in the rules: clearing it or breaking its prison, its readiness to match, its update
 // (focus effect, kind in pop and chain modes) and the glow sweep drawn over it.
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardTab.h"
 #include "game/match3/BoardToken.h"
 #include "game/progress/game_player.h"
@@ -40,7 +41,7 @@ bool TBoardToken::FazMatch(bool quebraLaterais) {
 }
 
 void TBoardToken::QuebraPrisao() {
-  const bool gelo = FPresoPattern.starts_with("ice");
+  const bool gelo = FPresoPattern.starts_with(BoardPattern::kIceBase);
   std::string proximo = FPresoPattern;
   const char ultimo = proximo.back();
   const int32_t estagio = ultimo >= '0' && ultimo <= '9' ? ultimo - '0' : 0;
@@ -60,7 +61,7 @@ void TBoardToken::QuebraPrisao() {
     ++FBoard->FBoardObjective.FIce;
     FBoard->AdicionaScore(50, 2, X, Y);
     if (jogador != nullptr) jogador->SetBreakIce(jogador->BreakIce() + 1);
-  } else if (proximo == "chain3") {
+  } else if (proximo == BoardPattern::Numbered(BoardPattern::kChainBase, BoardPattern::kChainStages + 1)) {
     ++FBoard->FBoardObjective.FChain;
     FBoard->AdicionaScore(20, 2, X, Y);
     if (jogador != nullptr) jogador->SetBreakChain(jogador->BreakChain() + 1);

@@ -1,6 +1,7 @@
 // Drawing the pop group and the chain under the cursor over the board, and the arrows along the chain.
 #include "game/match3/BoardM3.h"
 
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardToken.h"
 
 void TBoardM3::doDraw() {
@@ -19,7 +20,7 @@ void TBoardM3::DesenhaSelecao(const std::vector<TElo>& lista) const {
 }
 
 void TBoardM3::DesenhaSetas() const {
-  const int32_t seta = PatternIndex("arrow");
+  const int32_t seta = PatternIndex(BoardPattern::kArrow);
   if (seta < 0) return;
   const float w = static_cast<float>(Info.TabWidth), h = static_cast<float>(Info.TabHeight);
   const float desvio = FlechaAnim.GetValor();

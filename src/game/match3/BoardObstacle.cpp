@@ -2,8 +2,9 @@
 #include "game/match3/BoardObstacle.h"
 
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 
-std::string TBoardTokenQuebra::StagePatternName() const { return PatternBase + std::to_string(Number); }
+std::string TBoardTokenQuebra::StagePatternName() const { return BoardPattern::Numbered(PatternBase, Number); }
 
 void TBoardTokenQuebra::Init() {
   Number = 1;
@@ -16,16 +17,16 @@ void TBoardTokenPresoQuebra::OnDraw() {
 }
 
 void TBoardRock::Init() {
-  PatternBase = "rock";
+  PatternBase = BoardPattern::kRockBase;
   TBoardTokenPresoQuebra::Init();
 }
 
 void TBoardBox::Init() {
-  PatternBase = "box";
+  PatternBase = BoardPattern::kBoxBase;
   TBoardTokenPresoQuebra::Init();
 }
 
 void TBoardBoxBomb::Init() {
-  PatternBase = "box-bomb";
+  PatternBase = BoardPattern::kBoxBombBase;
   TBoardTokenPresoQuebra::Init();
 }

@@ -3,6 +3,7 @@
 
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardToken.h"
 
 TBoardStatistics TBoard::GetBoardStatistics() const {
@@ -27,8 +28,8 @@ TBoardStatistics TBoard::GetBoardStatistics() const {
       } else if (dynamic_cast<const TBoardKey*>(object) != nullptr) {
         ++census.KeyPadLock;
       } else if (const auto* token = dynamic_cast<const TBoardToken*>(object)) {
-        if (token->FPresoPattern.find("chain") != std::string::npos) ++census.Chain;
-        if (token->FPresoPattern.find("ice") != std::string::npos) ++census.Ice;
+        if (token->FPresoPattern.find(BoardPattern::kChainBase) != std::string::npos) ++census.Chain;
+        if (token->FPresoPattern.find(BoardPattern::kIceBase) != std::string::npos) ++census.Ice;
       }
     }
   }

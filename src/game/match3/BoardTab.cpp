@@ -3,6 +3,7 @@
 
 #include "game/match3/Board.h"
 #include "game/match3/BoardObject.h"
+#include "game/match3/BoardPatterns.h"
 
 #include <stdexcept>
 
@@ -40,12 +41,12 @@ void TBoardTab::SetVisible(bool visible) {
 
 bool TBoardTab::LiberadoKey() const { return FKeyIndex == 0 || FBoard->GetKey(FKeyIndex) || FTipo == btPadLock; }
 
-void TBoardTab::SetBorda1(const std::string& name) {
+void TBoardTab::SetBorda1(std::string_view name) {
   FBorda1 = name;
   Borda1Index = FBoard->PatternIndex(name);
 }
 
-void TBoardTab::SetBorda2(const std::string& name) {
+void TBoardTab::SetBorda2(std::string_view name) {
   FBorda2 = name;
   Borda2Index = FBoard->PatternIndex(name);
 }
@@ -57,7 +58,9 @@ void TBoardTab::LimpaBordas() {
 }
 
 void TBoardTab::SetTokenSpecial(int32_t tokenSpecial) {
-  const bool temPattern = tokenSpecial > 0 && FBoard->PatternIndex("token_special_" + std::to_string(tokenSpecial)) >= 0;
+  const bool temPattern =
+      tokenSpecial > 0 &&
+      FBoard->PatternIndex(BoardPattern::Numbered(BoardPattern::kSpecialTileBase, tokenSpecial)) >= 0;
   FTokenSpecial = temPattern ? tokenSpecial : 0;
 }
 

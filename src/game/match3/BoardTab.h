@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TBoardObject;
 class TBoardToken;
@@ -44,10 +45,10 @@ class TBoardTab : public TBufferSprite {
   // [SECTION] State
   // Its key region is open (or it has none), or it is a padlock cell.
   bool LiberadoKey() const;
-  void SetBorda1(const std::string& name);
-  void SetBorda2(const std::string& name);
+  void SetBorda1(std::string_view name);
+  void SetBorda2(std::string_view name);
   void LimpaBordas();
-  // A number without a picture "token_special_<n>" becomes 0.
+  // A number without its special-tile picture becomes 0.
   void SetTokenSpecial(int32_t tokenSpecial);
   // Chests are numbered 1..6; setting a flag first clears it on every other cell.
   bool GetChest(int32_t chest) const;
@@ -81,7 +82,8 @@ class TBoardTab : public TBufferSprite {
   float FFocusedAlpha = 255;
   float QuebrouPreso = 0;
   std::string FBorda1, FBorda2;
-  bool FQuina1 = false, FQuina4 = false, FQuina2 = false, FQuina3 = false;  // "b5", "b8", "b6", "b7"
+  // Corners: bottom right, bottom left, top right, top left.
+  bool FQuina1 = false, FQuina4 = false, FQuina2 = false, FQuina3 = false;
   TBoardObject* FUltimoObjetoCriado = nullptr;
   TBoardObject* FBoardObject = nullptr;
   int32_t FKeyIndex = 0;     // 0, or the key that opens the cell

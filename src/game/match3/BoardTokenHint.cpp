@@ -2,6 +2,7 @@
 #include "game/match3/BoardTokenHint.h"
 
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ void TBoardTokenHint::Inicia(TBoardTokenHintPosition direcao, float x, float y) 
   }
   FPath.Reset();
   FPath2.Reset();
-  FPatternIndex = FBoard->PatternIndex("arrow");
+  FPatternIndex = FBoard->PatternIndex(BoardPattern::kArrow);
   FImage = FBoard->FImageInterface;
 }
 
