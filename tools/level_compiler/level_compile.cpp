@@ -6,6 +6,7 @@
 #include "game/app/Game_Global.h"
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardToken.h"
 #include "game/match3/Match3Engine.h"
 #include "game/match3/Random.h"
@@ -109,7 +110,8 @@ void FillCells(TBoard& board, const TLevelText& level) {
       tab.SetTokenSpecial(cell.Special);
       if (tab.FTokenSpecial != cell.Special)
         FailAt(level.FileName, level.Pos(column, row),
-               "the board atlas has no picture \"token_special_" + std::to_string(cell.Special) + "\"");
+               "the board atlas has no picture \"" +
+                   BoardPattern::Numbered(BoardPattern::kSpecialTileBase, cell.Special) + "\"");
       PutObject(tab, cell);
       for (const TChestText& chest : cell.Chests) {
         tab.SetChest(chest.Number, true);
