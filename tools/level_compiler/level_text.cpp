@@ -202,7 +202,10 @@ std::string Setting(const std::string& name, const std::string& value) {
 
 std::string Join(const std::vector<int32_t>& numbers) {
   std::string text;
-  for (const int32_t number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+  for (const int32_t number : numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(number);
+  }
   return text;
 }
 
