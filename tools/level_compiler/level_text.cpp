@@ -200,12 +200,15 @@ std::string Setting(const std::string& name, const std::string& value) {
   return line + value + "\n";
 }
 
+// Appends a word, with a space before it unless the text is empty.
+void AppendWord(std::string& text, const std::string& word) {
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
 std::string Join(const std::vector<int32_t>& numbers) {
   std::string text;
-  for (const int32_t number : numbers) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(number);
-  }
+  for (const int32_t number : numbers) AppendWord(text, std::to_string(number));
   return text;
 }
 
@@ -249,12 +252,12 @@ std::string PrintLevelText(const TLevelText& level) {
   std::string needs;
   const std::array<int32_t, 4> counts = {level.NeedIce, level.NeedChain, level.NeedBox, level.NeedRock};
   for (size_t i = 0; i < counts.size(); ++i)
-    if (counts[i] != 0) needs += (needs.empty() ? "" : " ") + std::string(kNeeds[i]) + " " + std::to_string(counts[i]);
+    if (counts[i] != 0) AppendWord(needs, std::string(kNeeds[i]) + " " + std::to_string(counts[i]));
   if (!needs.empty()) text += Setting("break", needs);
   std::string flags;
   const std::array<bool, 4> set = {level.Dark, level.Rotating, level.Gift, level.Obstacle};
   for (size_t i = 0; i < set.size(); ++i)
-    if (set[i]) flags += (flags.empty() ? "" : " ") + std::string(kFlags[i]);
+    if (set[i]) AppendWord(flags, std::string(kFlags[i]));
   if (!flags.empty()) text += Setting("flags", flags);
   if (level.Padding != 0) text += Setting("padding", std::to_string(level.Padding));
   if (level.Seed != 1) text += Setting("seed", std::to_string(level.Seed));
