@@ -1,7 +1,7 @@
 // A small level drawn on real OpenGL: the tile, the frame pieces and corners tiled around the playfield,
 // a token on its cell, and a frame piece the atlas lacks drawing nothing.
 #include "match3/level_fixture.h"
-#include "support/picture_fixture.h"
+#include "match3_render/square_atlas.h"
 #include "support/render_fixture.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ constexpr uint32_t kOrange = Rgba(255, 128, 0), kPurple = Rgba(128, 0, 255), kGr
 constexpr uint32_t kBlack = Rgba(0, 0, 0);
 
 // One 16 x 16 square per picture; "b4" is left out of the atlas on purpose.
-const std::pair<const char*, uint32_t> kPictures[] = {
+const TSquarePicture kPictures[] = {
     {"tab", kWhite}, {"b1", kRed},     {"b2", kGreen},   {"b3", kBlue},   {"b5", kMagenta},
     {"b6", kCyan},   {"b7", kOrange},  {"b8", kPurple},  {"token1", kGrey}, {"token2", kGrey}, {"token3", kGrey}};
 
@@ -25,17 +25,8 @@ class TBoardFrameRenderTest : public TRenderFixture {
  protected:
   void SetUp() override {
     TRenderFixture::SetUp();
-    const int count = static_cast<int>(std::size(kPictures));
-    picture_fixture::TPicture atlas{kCell * count, kCell, {}};
-    for (int y = 0; y < kCell; ++y)
-      for (int x = 0; x < atlas.Width; ++x) atlas.Pixels.push_back(kPictures[x / kCell].second);
-    TJWLImage& image = Images->Add("gameobjects");
-    image.SetTexture(picture_fixture::LoadTexture(atlas));
-    for (int i = 0; i < count; ++i) {
-      // Tokens cover only the top-left quarter of their cell, so the tile shows around them.
-      const int size = i >= 8 ? kCell / 2 : kCell;
-      image.Patterns.Add(kPictures[i].first, i * kCell, 0, size, size);
-    }
+    // Tokens cover only the top-left quarter of their cell, so the tile shows around them.
+    AddSquareAtlas(*Images, kPictures, kCell, [](int i) { return i >= 8 ? kCell / 2 : kCell; });
   }
   void TearDown() override {
     Engine.reset();

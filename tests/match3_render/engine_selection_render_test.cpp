@@ -1,7 +1,7 @@
 // The pop group and the chain under the cursor drawn again over the board on real OpenGL: the group's tokens
 // brightened additively, the others untouched, and the arrow between two chain tokens on their shared edge.
 #include "match3/driver_fixture.h"
-#include "support/picture_fixture.h"
+#include "match3_render/square_atlas.h"
 #include "support/render_fixture.h"
 
 #include <memory>
@@ -14,23 +14,15 @@ constexpr int kCell = 16;
 constexpr uint32_t kTab = Rgba(0, 0, 64), kToken = Rgba(128, 128, 128), kArrow = Rgba(255, 0, 0);
 
 // Tokens fill their cell; the arrow is an 8 x 8 red square, drawn centred on the edge it crosses.
-const std::pair<const char*, uint32_t> kPictures[] = {
+const TSquarePicture kPictures[] = {
     {"tab", kTab}, {"token1", kToken}, {"token2", kToken}, {"arrow", kArrow}};
 
 class TSelectionRenderTest : public TRenderFixture {
  protected:
   void SetUp() override {
     TRenderFixture::SetUp();
-    const int count = static_cast<int>(std::size(kPictures));
-    picture_fixture::TPicture atlas{kCell * count, kCell, {}};
-    for (int y = 0; y < kCell; ++y)
-      for (int x = 0; x < atlas.Width; ++x) atlas.Pixels.push_back(kPictures[x / kCell].second);
-    TJWLImage& image = Images->Add("gameobjects");
-    image.SetTexture(picture_fixture::LoadTexture(atlas));
-    for (int i = 0; i < count; ++i) {
-      const int size = i == count - 1 ? kCell / 2 : kCell;
-      image.Patterns.Add(kPictures[i].first, i * kCell, 0, size, size);
-    }
+    constexpr int kArrowIndex = static_cast<int>(std::size(kPictures)) - 1;
+    AddSquareAtlas(*Images, kPictures, kCell, [](int i) { return i == kArrowIndex ? kCell / 2 : kCell; });
     Driver = std::make_unique<TMatch3Driver>(*Images);
   }
   void TearDown() override {
