@@ -110,5 +110,24 @@ TEST_F(TSpriteTest, PaddedTextureShowsOnlyTheImage) {
   EXPECT_TRUE(ColorNear(Pixel(115, 15), kBlue));
 }
 
+// Batches share one stream buffer, written at a growing offset and renewed when full: a frame of many
+// batches, quads and points alternating, several times larger than the buffer, draws each from its own
+// vertices.
+TEST_F(TSpriteTest, ManyBatchesInAFrameEachDrawTheirOwnVertices) {
+  constexpr int kBatches = 64, kDrawsPerBatch = 1000;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    const uint32_t color = static_cast<uint32_t>(batch * 4) << 16 | static_cast<uint32_t>(255 - batch * 4) << 8 | 128;
+    for (int i = 0; i < kDrawsPerBatch; ++i) {
+      if (batch % 2 == 0)
+        pr2d_Rect(static_cast<float>(batch), 0, 1, 1, color, 255, PR2D_FILL);
+      else
+        pr2d_Pixel(static_cast<float>(batch), 0, color);
+    }
+    batch2d_End();
+  }
+  for (int batch = 0; batch < kBatches; ++batch)
+    EXPECT_TRUE(ColorNear(Pixel(batch, 0), Rgba(batch * 4, 255 - batch * 4, 128))) << "batch " << batch;
+}
+
 }  // namespace
 }  // namespace bsl::test

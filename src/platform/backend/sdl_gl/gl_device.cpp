@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace bsl {
 
@@ -233,18 +234,39 @@ void TGLDevice::Draw(TPrimitive primitive, const TDrawState& state, const TVerte
     variant = white ? TShaderVariant::TextureOnly : TShaderVariant::Modulate;
   }
   ApplyState(state, variant);
-  const size_t bytes = count * sizeof(TVertex2D);
-  // Orphan the buffer each submission so the driver never waits for the previous draw.
-  if (bytes > FVertexCapacity) FVertexCapacity = std::max(bytes, FVertexCapacity * 2);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(FVertexCapacity), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+  const GLint first = StreamVertices(vertices, count);
   if (primitive == TPrimitive::Quads) {
     const size_t quads = count / 4;
     EnsureQuadIndices(quads);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr, first);
   } else {
-    glDrawArrays(GLPrimitive(primitive), 0, static_cast<GLsizei>(count));
+    glDrawArrays(GLPrimitive(primitive), first, static_cast<GLsizei>(count));
   }
+}
+
+GLint TGLDevice::StreamVertices(const TVertex2D* vertices, size_t count) {
+  const size_t bytes = count * sizeof(TVertex2D);
+  if (bytes > FVertexCapacity) {
+    FVertexCapacity = std::max({bytes, FVertexCapacity * 2, kMinStreamBytes});
+    FVertexOffset = FVertexCapacity;
+  }
+  // Only a full buffer is orphaned: a fresh store for every small batch costs the driver an allocation each.
+  if (FVertexOffset + bytes > FVertexCapacity) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(FVertexCapacity), nullptr, GL_STREAM_DRAW);
+    FVertexOffset = 0;
+  }
+  // Earlier draws read only the bytes before the offset, so this range can be written without waiting.
+  const auto offset = static_cast<GLintptr>(FVertexOffset);
+  void* target = glMapBufferRange(GL_ARRAY_BUFFER, offset, static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (target) {
+    std::memcpy(target, vertices, bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, offset, static_cast<GLsizeiptr>(bytes), vertices);
+  }
+  FVertexOffset += bytes;
+  return static_cast<GLint>(offset / static_cast<GLintptr>(sizeof(TVertex2D)));
 }
 
 void TGLDevice::Finish() { glFinish(); }

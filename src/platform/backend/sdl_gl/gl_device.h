@@ -39,6 +39,8 @@ class TGLDevice final : public TRenderDevice {
   void UseProgram(TShaderVariant variant);
   void ApplyBlend(const TBlendState& blend);
   void EnsureQuadIndices(size_t quads);
+  // Copies the vertices into the stream buffer and gives the index of the first.
+  GLint StreamVertices(const TVertex2D* vertices, size_t count);
   void BindTexture(GLuint texture);
   // Window rows count from the bottom; framebuffer objects are drawn with the top row first.
   int FlipY(int y, int height) const { return FOnScreen ? FTargetHeight - y - height : y; }
@@ -53,7 +55,9 @@ class TGLDevice final : public TRenderDevice {
   bool FReady = false;
   GLuint FVertexArray = 0;
   GLuint FVertexBuffer = 0;
+  static constexpr size_t kMinStreamBytes = size_t{1} << 20;
   size_t FVertexCapacity = 0;
+  size_t FVertexOffset = 0;  // where the next batch goes; batches before it may still be drawing
   GLuint FIndexBuffer = 0;
   size_t FIndexQuads = 0;
   GLuint FWhite = 0;
