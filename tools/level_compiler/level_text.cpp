@@ -51,7 +51,7 @@ class TLevelParser {
     std::string line;
     for (FLine = 1; std::getline(lines, line); ++FLine) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      line = line.substr(0, line.find('#'));
+      if (const size_t comment = line.find('#'); comment != std::string::npos) line.resize(comment);
       const std::vector<std::string> words = SplitWords(line);
       if (words.empty()) continue;
       if (words.size() == 1 && words[0] == "legend") {
