@@ -1,19 +1,11 @@
 // Stream forms of the colour and rectangle wrappers and the list header.
 #include "engine/graphics/jwlClasses.h"
 
-void TJWLColor::LoadFromStream(TJWLReader& reader) {
-  Color.Red = reader.ReadSingle();
-  Color.Green = reader.ReadSingle();
-  Color.Blue = reader.ReadSingle();
-  Color.Alpha = reader.ReadSingle();
-}
+#include "engine/graphics/jwlStreamTypes.h"
 
-void TJWLColor::SaveToStream(TJWLWriter& writer) const {
-  writer.WriteSingle(Color.Red);
-  writer.WriteSingle(Color.Green);
-  writer.WriteSingle(Color.Blue);
-  writer.WriteSingle(Color.Alpha);
-}
+void TJWLColor::LoadFromStream(TJWLReader& reader) { Color = ReadColor4f(reader); }
+
+void TJWLColor::SaveToStream(TJWLWriter& writer) const { WriteColor4f(writer, Color); }
 
 void TJWLRecti::LoadFromStream(TJWLReader& reader) {
   Rect.Left = reader.ReadInteger();

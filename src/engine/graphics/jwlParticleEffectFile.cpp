@@ -1,5 +1,6 @@
 // The ".jwlpar" particle effect file: reading and writing every stored field, version 5.
 #include "engine/graphics/jwlParticleEffect.h"
+#include "engine/graphics/jwlStreamTypes.h"
 
 #include <utility>
 
@@ -24,29 +25,11 @@ E ReadEnum(TJWLReader& reader, uint8_t last) {
 void Read(TJWLReader& reader, float& value) { value = reader.ReadSingle(); }
 void Write(TJWLWriter& writer, float value) { writer.WriteSingle(value); }
 
-void Read(TJWLReader& reader, TVector3f& value) {
-  value.X = reader.ReadSingle();
-  value.Y = reader.ReadSingle();
-  value.Z = reader.ReadSingle();
-}
-void Write(TJWLWriter& writer, const TVector3f& value) {
-  writer.WriteSingle(value.X);
-  writer.WriteSingle(value.Y);
-  writer.WriteSingle(value.Z);
-}
+void Read(TJWLReader& reader, TVector3f& value) { value = ReadVector3f(reader); }
+void Write(TJWLWriter& writer, const TVector3f& value) { WriteVector3f(writer, value); }
 
-void Read(TJWLReader& reader, TColor4f& value) {
-  value.Red = reader.ReadSingle();
-  value.Green = reader.ReadSingle();
-  value.Blue = reader.ReadSingle();
-  value.Alpha = reader.ReadSingle();
-}
-void Write(TJWLWriter& writer, const TColor4f& value) {
-  writer.WriteSingle(value.Red);
-  writer.WriteSingle(value.Green);
-  writer.WriteSingle(value.Blue);
-  writer.WriteSingle(value.Alpha);
-}
+void Read(TJWLReader& reader, TColor4f& value) { value = ReadColor4f(reader); }
+void Write(TJWLWriter& writer, const TColor4f& value) { WriteColor4f(writer, value); }
 
 void Read(TJWLReader& reader, TJWLParticleParameter1f& range) {
   range.Min = reader.ReadSingle();

@@ -1,8 +1,9 @@
 // The "JWLPATH" stream: a path's name, flags and keys.
-#include <string>
-
 #include "engine/graphics/jwlPath.h"
 #include "engine/graphics/jwlStream.h"
+#include "engine/graphics/jwlStreamTypes.h"
+
+#include <string>
 
 namespace {
 
@@ -11,20 +12,6 @@ constexpr int32_t kPathVersion = 7;
 constexpr int32_t kPathVersionNoPatterns = 6;
 // Time, position, rotation and colour.
 constexpr size_t kKeyFixedSize = 11 * 4;
-
-TVector3f ReadVector(TJWLReader& stream) {
-  TVector3f v;
-  v.X = stream.ReadSingle();
-  v.Y = stream.ReadSingle();
-  v.Z = stream.ReadSingle();
-  return v;
-}
-
-void WriteVector(TJWLWriter& stream, const TVector3f& v) {
-  stream.WriteSingle(v.X);
-  stream.WriteSingle(v.Y);
-  stream.WriteSingle(v.Z);
-}
 
 TJWLPathInterpolation ReadInterpolation(TJWLReader& stream) {
   const uint8_t value = stream.ReadByte();
@@ -48,12 +35,9 @@ void TJWLPath::LoadFromStream(TJWLReader& stream) {
   for (size_t i = 0; i < count; ++i) {
     TJWLPathKey key;
     key.Time = stream.ReadSingle();
-    key.Position = ReadVector(stream);
-    key.Rotation = ReadVector(stream);
-    key.Color.Red = stream.ReadSingle();
-    key.Color.Green = stream.ReadSingle();
-    key.Color.Blue = stream.ReadSingle();
-    key.Color.Alpha = stream.ReadSingle();
+    key.Position = ReadVector3f(stream);
+    key.Rotation = ReadVector3f(stream);
+    key.Color = ReadColor4f(stream);
     if (version != kPathVersionNoPatterns) key.PatternName = stream.ReadString();
     loaded.Items.Add(key);  // cuts long pattern names
   }
@@ -70,12 +54,9 @@ void TJWLPath::SaveToStream(TJWLWriter& stream) const {
   for (int i = 0; i < Items.Count(); ++i) {
     const TJWLPathKey& key = Items.Items(i);
     stream.WriteSingle(key.Time);
-    WriteVector(stream, key.Position);
-    WriteVector(stream, key.Rotation);
-    stream.WriteSingle(key.Color.Red);
-    stream.WriteSingle(key.Color.Green);
-    stream.WriteSingle(key.Color.Blue);
-    stream.WriteSingle(key.Color.Alpha);
+    WriteVector3f(stream, key.Position);
+    WriteVector3f(stream, key.Rotation);
+    WriteColor4f(stream, key.Color);
     stream.WriteString(key.PatternName, csAnsi);
   }
 }
