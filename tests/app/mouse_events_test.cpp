@@ -1,4 +1,4 @@
-// Mouse polling into screen events, and the click that ends a pause.
+// Mouse polling into screen events, the click that ends a pause, and drawing held by a background load.
 #include "game/app/Game.h"
 
 #include "game/app/Game_Global.h"
@@ -17,10 +17,11 @@ class TListeningScreen : public TJWLGameScreen {
  public:
   using TJWLGameScreen::TJWLGameScreen;
   std::vector<std::string> Heard;
+  int Renders = 0;
   void Init() override {}
   void Shutdown() override {}
   void Update(float) override {}
-  void Render() override {}
+  void Render() override { ++Renders; }
   void MousePressed(int x, int y, int button, TJWLShiftSet) override { Note("pressed", x, y, button); }
   void MouseReleased(int x, int y, int button, TJWLShiftSet) override { Note("released", x, y, button); }
   void MouseMoved(int x, int y, TJWLShiftSet) override { Note("moved", x, y, 0); }
@@ -90,12 +91,15 @@ TEST_F(MouseEventsTest, TheClickThatEndsAPauseReachesNoScreen) {
   game->Update(0.016f);
   screen->Heard.clear();
   GamePaused = true;
+  const float timeBefore = TimePlaying;
   game->Update(0.016f);  // no click: nothing advances
   EXPECT_TRUE(GamePaused);
+  EXPECT_EQ(TimePlaying, timeBefore);
   Mouse(50, 60, true);
   Button(bsl::TWindowEventKind::MouseDown, 0, 50, 60);
   game->Update(0.016f);
   EXPECT_FALSE(GamePaused);
+  EXPECT_GT(TimePlaying, timeBefore);  // the rest of that frame runs
   game->Update(0.016f);  // the button is still held
   Mouse(50, 60, false);
   Button(bsl::TWindowEventKind::MouseUp, 0, 50, 60);
@@ -106,6 +110,15 @@ TEST_F(MouseEventsTest, TheClickThatEndsAPauseReachesNoScreen) {
   Button(bsl::TWindowEventKind::MouseDown, 0, 50, 60);
   game->Update(0.016f);
   EXPECT_EQ(screen->Heard, std::vector<std::string>{"pressed 50,60 b0"});
+}
+
+TEST_F(MouseEventsTest, ScreensDrawNothingDuringABackgroundLoad) {
+  game->Render();
+  EXPECT_EQ(screen->Renders, 1);
+  LoadingThread = true;
+  game->Render();
+  LoadingThread = false;
+  EXPECT_EQ(screen->Renders, 1);
 }
 
 }  // namespace

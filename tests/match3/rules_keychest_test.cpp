@@ -1,5 +1,5 @@
-// Keys and chests: delivery over locked cells, the opening of one region only, and late chests waiting
-// for room on the board.
+// Keys and chests: delivery over locked cells, the opening of one region only and its appearing, and late
+// chests waiting for room on the board.
 #include "rules_fixture.h"
 
 namespace match3_test {
@@ -7,7 +7,8 @@ namespace {
 
 class TRulesKeyChestTest : public TRulesTest {};
 
-TEST_F(TRulesKeyChestTest, AKeyOverLockedCellsIsDeliveredAtOnceAndOpensOnlyItsRegion) {
+// Key 2 lies over region 2 (column 1 below it); padlocks 2 and 1 top columns 2 and 3; region 1 is column 4.
+TLevelSpec TwoRegions() {
   TLevelSpec level = LevelFromRows({"######", "#1231#", "#2312#", "#3123#", "#1231#", "######"});
   level.At(1, 1).ClassName = "TBoardKey";
   level.At(1, 1).Key = 2;
@@ -20,7 +21,11 @@ TEST_F(TRulesKeyChestTest, AKeyOverLockedCellsIsDeliveredAtOnceAndOpensOnlyItsRe
     level.At(c, 1).PadLockIndex = padlock;
     level.At(c, 1).ClassName = "NoToken";
   }
-  Start(level, mmSwap);
+  return level;
+}
+
+TEST_F(TRulesKeyChestTest, AKeyOverLockedCellsIsDeliveredAtOnceAndOpensOnlyItsRegion) {
+  Start(TwoRegions(), mmSwap);
   // Play has just begun: the key is already on its way into padlock 2.
   EXPECT_EQ(Driver.Board().GetBoardStatistics().KeyPadLock, 0);
   EXPECT_FALSE(Driver.Board().FKey2);
@@ -39,6 +44,37 @@ TEST_F(TRulesKeyChestTest, AKeyOverLockedCellsIsDeliveredAtOnceAndOpensOnlyItsRe
   // The opened padlock cell now tops its column and refills.
   EXPECT_TRUE(TabAt({2, 1})->FSpawn);
   EXPECT_NE(Driver.Object({2, 1}), "");
+}
+
+TEST_F(TRulesKeyChestTest, TheOpenedRegionAppearsInAWaveFromItsPadlock) {
+  Start(TwoRegions(), mmSwap);
+  TBoard& board = Driver.Board();
+  for (int32_t frame = 0; frame < 600 && !board.FKey2; ++frame) Driver.Step();
+  ASSERT_TRUE(board.FKey2);
+  for (int32_t r = 2; r <= 4; ++r) {
+    EXPECT_TRUE(TabAt({1, r})->FAparecendo) << "row " << r;
+    EXPECT_EQ(TabAt({1, r})->FAlpha, 0) << "row " << r;
+    EXPECT_FALSE(TabAt({4, r})->FAparecendo) << "row " << r;  // region 1 stays as it was
+  }
+  // The opened cells needed a frame piece on their left: it comes in with them.
+  EXPECT_EQ(TabAt({0, 3})->FBorda1, "b3");
+  EXPECT_TRUE(TabAt({0, 3})->FAparecendo);
+  // Cell (1, 2) is 1.4 cells from the padlock at (2, 1), (1, 4) 3.2 cells: 0.14 s and 0.32 s of delay.
+  Driver.Wait(0.3f);
+  EXPECT_GT(TabAt({1, 2})->FAlpha, 0);
+  EXPECT_GT(TabAt({1, 2})->FScale, 1.0f);
+  EXPECT_EQ(TabAt({1, 4})->FAlpha, 0);
+  Driver.Wait(0.6f);
+  for (int32_t r = 2; r <= 4; ++r) {
+    EXPECT_FALSE(TabAt({1, r})->FAparecendo) << "row " << r;
+    EXPECT_EQ(TabAt({1, r})->FAlpha, 255) << "row " << r;
+    EXPECT_EQ(TabAt({1, r})->FScale, 1.0f) << "row " << r;
+  }
+  EXPECT_FALSE(TabAt({0, 3})->FAparecendo);
+  EXPECT_EQ(TabAt({0, 3})->FAlpha, 255);
+  // A frame piece that did not change did not appear again.
+  EXPECT_FALSE(TabAt({0, 1})->FAparecendo);
+  EXPECT_EQ(TabAt({0, 1})->FAlpha, 255);
 }
 
 TEST_F(TRulesKeyChestTest, ChestFourWaitsWhileThreeChestsStandOnTheBoard) {

@@ -108,7 +108,6 @@ void TGame::Update(float moveCount) {
     // The unpausing click never reaches a screen: its press and release are swallowed.
     MouseLeftDown = true;
     FSwallowLeftRelease = true;
-    return;
   }
   if (LoadingThread) {
     // Nothing else advances during a background load; once it is complete, hold one more second.
@@ -173,7 +172,8 @@ void TGame::ControlaMouseTouch() {
 }
 
 void TGame::Render() {
-  if (FSaiDoJogo || !FScreenManager) return;
+  // Screens draw nothing during a background load; its "loading" text waits for the game's fonts.
+  if (FSaiDoJogo || !FScreenManager || LoadingThread) return;
   FScreenManager->Render();
   FGlobalSpriteEngine->Draw();
   FGlobalSpriteEngine->DrawFrente();

@@ -266,8 +266,9 @@ class TBoard {
   bool AparecendoNoMeioDoJogo = false;
 
  private:
-  // Candidate frame pieces of an empty cell, then the four corners.
+  // The frame pieces of an empty cell (a changed one appears during play), then the four corners.
   void BordaDaCelula(TBoardTab& tab);
+  void EscolheBorda(TBoardTab& tab);
   void QuinasDaCelula(TBoardTab& tab);
   bool VizinhoTem(int32_t coluna, int32_t linha, std::initializer_list<std::string_view> names) const;
   // Usable token names of the file that the atlas knows.

@@ -21,6 +21,7 @@ bool AlvoDePowerUp(const TBoardTab& tab) {
 
 void TBoardTab::OnProc() {
   QuebrouPreso = std::max(0.0f, QuebrouPreso - FBoard->BoardMoveCount);
+  AnimaAparecimento(FBoard->BoardMoveCount);
   FMouseInside = PointInRect(FBoard->FParent->Mouse().FMousePos, GetTabBounds());
   const bool podeSelecionar = FBoardObject != nullptr && !FBoardObject->FMorrendo;
   if (FMouseInside && podeSelecionar && (FBoard->FActivePowerup == bpNone || AlvoDePowerUp(*this)))

@@ -3,7 +3,9 @@
 #include "game/match3/Board.h"
 
 #include "game/match3/BoardPatterns.h"
+#include "game/match3/BoardTab.h"
 
+#include <string>
 #include <string_view>
 
 void TBoard::CreateBorders() {
@@ -15,6 +17,16 @@ void TBoard::CreateBorders() {
 }
 
 void TBoard::BordaDaCelula(TBoardTab& tab) {
+  const std::string borda1 = tab.FBorda1, borda2 = tab.FBorda2;
+  EscolheBorda(tab);
+  // Only a frame piece that really changed comes in with the opened region.
+  const auto mudou = [](const std::string& antes, const std::string& agora) {
+    return !agora.empty() && agora != antes;
+  };
+  if (AparecendoNoMeioDoJogo && (mudou(borda1, tab.FBorda1) || mudou(borda2, tab.FBorda2))) tab.Aparece();
+}
+
+void TBoard::EscolheBorda(TBoardTab& tab) {
   using namespace BoardPattern;
   tab.LimpaBordas();
   const int32_t c = tab.FColuna, r = tab.FLinha;

@@ -100,6 +100,10 @@ void TBoard::SetKey(int32_t key, bool entregue) {
     case 5: FKey5 = entregue; break;
     default: return;
   }
+  if (!entregue || !AparecendoNoMeioDoJogo) return;
+  for (auto& column : FTabs)
+    for (TBoardTab* tab : column)
+      if (tab->FKeyIndex == key) tab->Aparece();
 }
 
 int32_t TBoard::ChestsNoBoard() const {

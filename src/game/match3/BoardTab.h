@@ -63,6 +63,9 @@ class TBoardTab : public TBufferSprite {
   T* CriaObjeto(int32_t layer) {
     return static_cast<T*>(AdicionaObjeto(std::make_unique<T>(nullptr, 0), layer));
   }
+  // Hidden at 1.2 times its size for 0.1 s per cell of distance from the board's appear origin, then
+  // fading in over 0.5 s while it shrinks back (BoardTabAppear.cpp).
+  void Aparece();
   // The cell's box on screen, and its centre.
   TRectf GetTabBounds() const;
   TVector2f GetCentro() const;
@@ -106,6 +109,8 @@ class TBoardTab : public TBufferSprite {
   void CriaChestsIniciais();
   // A stored token without a valid kind keeps the kind it was created with.
   void ValidaTiposToken(TBoardToken& token, int32_t sorteado);
+  void AnimaAparecimento(float dt);
+  void SeguePathAparecer();
   void DesenhaPattern(int32_t patternIndex, float dx, float dy, float alpha, TDrawEffect effect = dfNormal) const;
   void DesenhaBordas(float alpha) const;
 
