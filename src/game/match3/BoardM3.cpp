@@ -11,7 +11,8 @@ namespace {
 
 // The board looks for a move once it has been at rest this long.
 constexpr float kTempoParadoTesta = 6;
-// After a reshuffle the next test comes 26 s later.
+// Meant to put the next test 26 s after a reshuffle; the shuffled tokens' flight resets the counter, so in
+// play the next test comes 6 s after they settle.
 constexpr float kTempoAposShuffle = -20;
 constexpr float kTempoAparecer = 1;
 
