@@ -102,6 +102,15 @@ TEST_F(TImageDrawTest, CompletoByUnknownNameDrawsPatternZeroAndStretchFillsTheRe
   EXPECT_TRUE(ColorNear(Pixel(17, 120), kBlack));
   EXPECT_TRUE(ColorNear(Pixel(103, 120), kBlack));
   EXPECT_TRUE(ColorNear(Pixel(60, 143), kBlack));
+
+  // Centred: the stretched picture's centre is on the rectangle's top-left corner.
+  scr_Clear();
+  Image.StrechDraw(Rectf(150, 100, 230, 140), clrWhite, false, kSplit, 0, true);
+  EXPECT_TRUE(ColorNear(Pixel(125, 100), kGreen));
+  EXPECT_TRUE(ColorNear(Pixel(175, 100), kBlue));
+  EXPECT_TRUE(ColorNear(Pixel(107, 100), kBlack));
+  EXPECT_TRUE(ColorNear(Pixel(193, 100), kBlack));
+  EXPECT_TRUE(ColorNear(Pixel(150, 77), kBlack));
 }
 
 TEST_F(TImageDrawTest, SparrowAndAtlasFilesOfOnePictureDrawTheSamePixels) {
