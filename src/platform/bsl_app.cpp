@@ -3,6 +3,7 @@
 
 #include "platform/bsl_log.h"
 #include "platform/bsl_resources.h"
+#include "platform/bsl_sound.h"
 #include "platform/bsl_timer.h"
 #include "platform/bsl_window.h"
 #include "platform/internal/bsl_app_internal.h"
@@ -198,9 +199,10 @@ void bsl_Stop() {
   loop.Started = loop.Running = false;
   // The exit handler frees the application's textures and sounds, so it runs while the device exists.
   if (loop.Handlers.Exit) loop.Handlers.Exit();
-  // Workers first (a late hand-over must not find the device gone), then the textures the
-  // application left, so closing the window has none to keep.
+  // Workers first (a late hand-over must not find the device gone), then the sound device with its
+  // streams, then the textures the application left, so closing the window has none to keep.
   bsl::ResourcesShutdown();
+  snd_Free();
   bsl::FreeAllTextures();
   bsl::CloseWindow();
   RestoreSignalHandlers();

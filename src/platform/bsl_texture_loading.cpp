@@ -59,11 +59,13 @@ bslTTexture* Upload(const std::optional<bsl::TImage>& image, uint32_t flags, con
   return texture;
 }
 
-// Queued mode: the record comes back empty at once and is filled by res_Proc.
+// Queued mode: the record comes back empty at once and is filled by res_Proc, unless it was freed by then.
 bslTTexture* Enqueue(std::function<std::optional<bsl::TImage>()> load, uint32_t flags, const std::string& name) {
   bslTTexture* texture = bsl::NewTexture();
-  bsl::QueueResource([texture, flags, name, load = std::move(load)]() -> bsl::THandOver {
-    return [texture, flags, name, image = load()] {
+  const uint64_t serial = bsl::TextureSerial(texture);
+  bsl::QueueResource([texture, serial, flags, name, load = std::move(load)]() -> bsl::THandOver {
+    return [texture, serial, flags, name, image = load()] {
+      if (bsl::TextureSerial(texture) != serial) return;
       if (image)
         Fill(texture, *image, flags, name);
       else

@@ -14,11 +14,13 @@ namespace {
 struct TEntry {
   std::unique_ptr<bslTTexture> Texture;
   std::vector<uint32_t> Pixels;  // padded pixels while no device holds them
+  uint64_t Serial = 0;
 };
 
 struct TStore {
   std::vector<TEntry> Entries;
   bslTTexture* Default = nullptr;
+  uint64_t LastSerial = 0;
 };
 
 TStore& Store() {
@@ -75,7 +77,13 @@ void Upload(TRenderDevice& device, TEntry& entry) {
 bslTTexture* NewTexture() {
   TEntry entry;
   entry.Texture = std::make_unique<bslTTexture>();
+  entry.Serial = ++Store().LastSerial;
   return Store().Entries.emplace_back(std::move(entry)).Texture.get();
+}
+
+uint64_t TextureSerial(const bslTTexture* texture) {
+  const TEntry* entry = Find(texture);
+  return entry ? entry->Serial : 0;
 }
 
 void FillTexture(bslTTexture* texture, const TImage& image, uint32_t flags) {

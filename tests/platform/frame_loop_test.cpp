@@ -1,8 +1,10 @@
-// The frame loop on the headless back end: handler order, elapsed time, closing, pausing and exit.
+// The frame loop on the headless back end: handler order, elapsed time, closing, pausing, exit and release.
 #include "loop_fixture.h"
 
 #include "platform/bsl_app.h"
+#include "platform/bsl_sound.h"
 #include "platform/bsl_timer.h"
+#include "platform/internal/bsl_sound_device.h"
 
 #include <csignal>
 
@@ -59,6 +61,16 @@ TEST_F(FrameLoop, ExitEndsTheLoopAfterTheCurrentFrame) {
   Record().ExitInUpdate = true;
   EXPECT_FALSE(Frame());
   EXPECT_EQ(Calls(), (TCalls{"load", "update", "draw"}));
+}
+
+TEST_F(FrameLoop, StoppingReleasesTheSoundDeviceAfterTheExitHandler) {
+  if (!snd_Init()) GTEST_SKIP() << "no OpenAL device, not even the null one";
+  ASSERT_TRUE(bsl_Start());
+  Record().ExitInUpdate = true;
+  EXPECT_FALSE(Frame());
+  bsl_Stop();
+  EXPECT_EQ(Calls().back(), "exit");
+  EXPECT_FALSE(bsl::SoundReady());
 }
 
 TEST_F(FrameLoop, ExitDuringLoadStillRunsOneFrame) {

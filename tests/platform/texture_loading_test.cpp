@@ -193,8 +193,13 @@ TEST_F(QueuedTextureLoading, ARecordDeletedBeforeItsHandOverIsLeftAlone) {
   WaitForWorker();
   res_EndQueue();
   tex_Del(texture);
-  ProcUntilDone();  // must not write into the freed record
+  // Made after the delete, it may take the freed record's address; the hand-over must not fill it.
+  bslTTexture* later = tex_CreateZero(2, 2);
+  ProcUntilDone();
   EXPECT_EQ(res_GetCompleted(), 100);
+  EXPECT_EQ(later->Width, 2);
+  EXPECT_FALSE(FLog.HasLineEndingWith("Texture loaded: \"" + FFolder.Path("pic.png") + "\""));
+  tex_Del(later);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct TImage {
 
 // An empty record registered in the texture list (filled later by a queued load).
 bslTTexture* NewTexture();
+// Tells records apart over time: a freed record's address may come back for a new one, its serial never
+// does. 0 when the record is not in the list.
+uint64_t TextureSerial(const bslTTexture* texture);
 // Pads (TEX_CONVERT_TO_POT), uploads and fills the record; the record keeps the image size.
 void FillTexture(bslTTexture* texture, const TImage& image, uint32_t flags);
 // Frees every texture still in the list (platform shutdown).
