@@ -46,10 +46,13 @@ std::string PageStem(const std::string& fileName) {
   return hasExtension ? fileName.substr(0, dot) : fileName;
 }
 
+// A page that is not a picture counts as missing: the default texture would draw white boxes.
 bslTTexture* LoadPage(const std::string& stem, int page) {
   const std::string base = stem + "-page" + std::to_string(page) + ".";
   for (const char* extension : kPageExtensions) {
-    if (file_Exists(base + extension)) return tex_LoadFromFile(base + extension, TEX_NO_COLORKEY, TEX_DEFAULT_2D);
+    if (!file_Exists(base + extension)) continue;
+    bslTTexture* texture = tex_LoadFromFile(base + extension, TEX_NO_COLORKEY, TEX_DEFAULT_2D);
+    return texture == tex_Default() ? nullptr : texture;
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "bfi_fixture.h"
 #include "support/temp_dir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -126,15 +127,23 @@ TEST_F(EngineFont, PageFilesAreTriedAsJpgThenTgaThenPng) {
   EXPECT_NE(bsl::headless::DrawCalls()[0].State.Texture, tex_Default()->ID);
 }
 
-TEST_F(EngineFont, AFontWithAMissingPageDrawsNothing) {
-  auto record = bfi_fixture::SampleFont();
-  record.Pages = 2;
-  record.Glyphs[1].Page = 1;  // "B" lives on the second page, which has no file
-  ASSERT_NE(Load(record, {"font-page0.tga"}), nullptr);
-  bsl::headless::ClearDrawCalls();
-  text_DrawEx(Font, 0, 0, 1, 0, "A", 255, 0xFFFFFF);
-  EXPECT_TRUE(DrawnVertices().empty());
-  EXPECT_FLOAT_EQ(text_GetWidth(Font, "AB"), 20);  // measuring still works
+TEST_F(EngineFont, AFontWithAMissingOrUndecodablePageDrawsNothing) {
+  // "B" lives on the second page, which has no file, or one that is not a picture (it would draw as the
+  // white default texture).
+  for (const bool undecodable : {false, true}) {
+    SCOPED_TRACE(undecodable ? "undecodable page" : "missing page");
+    font_Del(Font);
+    std::filesystem::remove(Dir.Path("font-page1.png"));
+    if (undecodable) WriteFile(Dir.Path("font-page1.png"), {1, 2, 3});
+    auto record = bfi_fixture::SampleFont();
+    record.Pages = 2;
+    record.Glyphs[1].Page = 1;
+    ASSERT_NE(Load(record, {"font-page0.tga"}), nullptr);
+    bsl::headless::ClearDrawCalls();
+    text_DrawEx(Font, 0, 0, 1, 0, "A", 255, 0xFFFFFF);
+    EXPECT_TRUE(DrawnVertices().empty());
+    EXPECT_FLOAT_EQ(text_GetWidth(Font, "AB"), 20);  // measuring still works
+  }
 }
 
 TEST_F(EngineFont, TypingLengthDrawsThePrefixAndStoresWhereItEnded) {
