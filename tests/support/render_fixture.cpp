@@ -40,7 +40,8 @@ void KeepGLDriverLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const std::string name = info->dlpi_name ? info->dlpi_name : "";
-        if (!name.empty()) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        if (name.find("_dri.so") != std::string::npos || name.find("libEGL") != std::string::npos)
+          dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);

@@ -23,9 +23,8 @@ constexpr int kColorTolerance = 2;
                                      bool checkAlpha = false);
 
 // SDL unloads the GL driver when its last window closes; Mesa's allocations, reachable only from the
-// driver's globals, then show as leaks at exit, and the leak checker can trip over the thread-local
-// storage of an unloaded library. Call with a window open: pins every library loaded so far (the driver
-// and what it brought in) for the life of the process.
+// driver's globals, then show as leaks at exit. Call with a window open: pins the loaded EGL and DRI
+// libraries for the life of the process.
 void KeepGLDriverLoaded();
 
 // A texture with the given pixels (top row first); nearest filtering unless the flags ask for linear.
