@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real game under the X server given by DISPLAY, then ends it with $2 ("close": the
-# window's close button; "term": SIGTERM) and checks the log and the settings it left behind.
+# window's close button; "term": SIGTERM; "int": SIGINT) and checks the log and the settings it left behind.
 set -uo pipefail
 game=$1
 how=$2
@@ -29,6 +29,7 @@ kill -0 $pid 2>/dev/null || fail "the game ended by itself"
 case $how in
   close) "$closer" ;;
   term) kill -TERM $pid ;;
+  int) kill -INT $pid ;;
 esac
 for _ in $(seq 1 100); do
   kill -0 $pid 2>/dev/null || break
