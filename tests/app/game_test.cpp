@@ -14,14 +14,15 @@ namespace {
 class GameTest : public ::testing::Test {
  protected:
   TTempDir home;
-  void SetUp() override { setenv("XDG_DATA_HOME", (home.Root() + "share").c_str(), 1); }
+  // A fresh account: not even the data folder's parent exists.
+  void SetUp() override { setenv("XDG_DATA_HOME", (home.Root() + "account/.local/share").c_str(), 1); }
 };
 
 TEST_F(GameTest, InitCreatesTheSaveFolderAndSaveWritesTheSettings) {
   TGame game;
   EXPECT_EQ(Game, &game);
   game.Init();
-  EXPECT_EQ(SaveGameFolder, home.Root() + "share/Kestrune/Ardentine - Corvessa/");
+  EXPECT_EQ(SaveGameFolder, home.Root() + "account/.local/share/Kestrune/Ardentine - Corvessa/");
   EXPECT_TRUE(std::filesystem::is_directory(SaveGameFolder));
   EXPECT_TRUE(game.FPrecisaLoading);
   EXPECT_TRUE(game.GameSave.FullScreen);

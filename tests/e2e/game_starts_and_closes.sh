@@ -8,10 +8,11 @@ closer=$3
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-export XDG_DATA_HOME=$home
+# A fresh account: the per-user data folder and its parents do not exist yet.
+export XDG_DATA_HOME=$home/.local/share
 export ALSOFT_DRIVERS=null
 unset SDL_VIDEODRIVER
-save="$home/Kestrune/Ardentine - Corvessa"
+save="$XDG_DATA_HOME/Kestrune/Ardentine - Corvessa"
 
 fail() { echo "FAIL: $*"; [ -f "$save/log.txt" ] && cat "$save/log.txt"; exit 1; }
 

@@ -58,8 +58,9 @@ void TGame::GetDefaultFolders() {
   const std::string company = DirHome + "Kestrune/";
   SaveGameFolder = company + "Ardentine - Corvessa/";
   if (file_Exists(SaveGameFolder)) return;
-  // A fresh account may not have the per-user data folder yet either.
-  file_MakeDir(DirHome);
+  // A fresh account may not have the per-user data folder yet, nor its parents (~/.local).
+  for (size_t slash = DirHome.find('/', 1); slash != std::string::npos; slash = DirHome.find('/', slash + 1))
+    file_MakeDir(DirHome.substr(0, slash));
   file_MakeDir(company);
   file_MakeDir(SaveGameFolder);
   if (!file_Exists(SaveGameFolder)) file_MakeDir(SaveGameFolder);
