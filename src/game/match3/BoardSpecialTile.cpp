@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kFase = 0.5f;  // seconds of each phase of the gold tile
-// The shard's speeds are given in pixels per millisecond (per millisecond per second for accelerations).
+// The shard's speeds were tuned in pixels per millisecond (accelerations per millisecond per second).
 constexpr float kPorSegundo = 1000;
 constexpr float kQuedaAntesDeSumir = 300;
 constexpr float kFadeLasca = 1.3f;  // alpha per second

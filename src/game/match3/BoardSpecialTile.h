@@ -1,5 +1,5 @@
-// The effects of a special tile breaking: the gold tile that swells and spins away, and the metal shard
-// thrown off the cell.
+// What a special tile leaves when it breaks: a gold tile that swells, spins and fades, or a metal shard
+// flying off the cell.
 #pragma once
 
 #include "engine/graphics/bslBufferSprite.h"
