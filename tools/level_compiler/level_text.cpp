@@ -2,6 +2,8 @@
 #include "level_text.h"
 #include "level_words.h"
 
+#include "game/match3/LevelFileLimits.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -9,10 +11,10 @@
 
 namespace {
 
-constexpr int32_t kMaxTabSize = 1024;
-constexpr int32_t kMaxOffset = 1 << 20;
+using LevelFileLimits::kMaxOffset;
+using LevelFileLimits::kMaxTabSize;
 // The grid with its frame ring stays within what the game's reader takes.
-constexpr int32_t kMaxInnerCells = 1022;
+constexpr int32_t kMaxInnerCells = LevelFileLimits::kMaxCells - 2;
 constexpr int kSettingWidth = 12;
 
 const std::array<const char*, 4> kTypes = {"swap", "pop", "token-in-hand", "chain"};

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -180,6 +181,9 @@ class TBoard {
   void SetKey3(bool v) { SetKey(3, v); }
   void SetKey4(bool v) { SetKey(4, v); }
   void SetKey5(bool v) { SetKey(5, v); }
+  // Key n opens its region: the key is delivered, its padlock (if the level has one) becomes a plain cell,
+  // and the frame and the spawn cells follow the new playfield.
+  void AbreRegiao(int32_t key, TBoardTab* padlock);
   // Chest objects standing on cells.
   int32_t ChestsNoBoard() const;
   // The sparkle of the last special tiles every 15 s.
@@ -199,6 +203,13 @@ class TBoard {
   void AdicionaParticulasFrente(std::string_view effect, std::string_view image, float x, float y) const;
   // The active player, or null.
   static TPlayer* Jogador();
+  // A new effect of this board on a layer of its sprite list, which owns it.
+  template <class TEffect>
+  TEffect* CriaEfeito(int32_t layer) {
+    auto* efeito = static_cast<TEffect*>(FBoardSprites.AddSprite(std::make_unique<TEffect>(nullptr, 0), layer));
+    efeito->FBoard = this;
+    return efeito;
+  }
 
   // [SECTION] Drawing (BoardDraw.cpp): the back pass, then the front pass, of every board sprite.
   virtual void doDraw();

@@ -8,7 +8,6 @@
 #include "game/match3/BoardToken.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -28,10 +27,7 @@ void TBoard::ExplodeSePuder(const TBoardTab& origem, int32_t coluna, int32_t lin
                             const std::string& particulaExplode) {
   if (!TabPodeExplodir(coluna, linha)) return;
   TBoardTab* destino = Tab(coluna, linha);
-  auto* carrier = static_cast<TBoardPowerUpExplode*>(
-      FBoardSprites.AddSprite(std::make_unique<TBoardPowerUpExplode>(nullptr, 0), kExplodeLayer));
-  carrier->FBoard = this;
-  carrier->Inicia(*Tab(origem.FColuna, origem.FLinha), *destino, particula, particulaExplode);
+  CriaEfeito<TBoardPowerUpExplode>(kExplodeLayer)->Inicia(*Tab(origem.FColuna, origem.FLinha), *destino, particula, particulaExplode);
   TBoardObject* objeto = destino->FBoardObject;
   if (objeto != nullptr && objeto->PodeSerMorto()) {
     objeto->FTravadoNoTab = true;

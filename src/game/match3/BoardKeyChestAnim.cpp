@@ -51,12 +51,7 @@ void TBoardKeyAnimLiberando::Libera() {
   FBoard->OrigemFadeColuna = FPadLock->FColuna;
   FBoard->OrigemFadeLinha = FPadLock->FLinha;
   FBoard->AparecendoNoMeioDoJogo = true;
-  FBoard->SetKey(FKey, true);
-  FPadLock->FTipo = btNormal;
-  FPadLock->FKeyIndex = 0;
-  FPadLock->FPadLockIndex = 0;
-  FBoard->CreateBorders();
-  FBoard->CreateSpawns();
+  FBoard->AbreRegiao(FKey, FPadLock);
   Dead();
 }
 

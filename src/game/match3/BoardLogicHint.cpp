@@ -7,7 +7,6 @@
 #include "game/match3/Random.h"
 #include "engine/graphics/jwlParticle.h"
 
-#include <memory>
 
 namespace {
 
@@ -104,11 +103,8 @@ std::optional<TBoard::TJogadaSwap> TBoard::JogadaSwapEm(int32_t x, int32_t y) co
 
 void TBoard::CriaHint(TBoardTokenHintPosition direcao, float x, float y) {
   HintSome();
-  auto* hint = static_cast<TBoardTokenHint*>(
-      FBoardSprites.AddSprite(std::make_unique<TBoardTokenHint>(nullptr, 0), kHintLayer));
-  hint->FBoard = this;
-  hint->Inicia(direcao, x, y);
-  FHint = hint;
+  FHint = CriaEfeito<TBoardTokenHint>(kHintLayer);
+  FHint->Inicia(direcao, x, y);
 }
 
 void TBoard::HintSome() {

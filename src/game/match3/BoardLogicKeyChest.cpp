@@ -9,7 +9,6 @@
 #include "game/progress/game_player.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -57,14 +56,9 @@ void TBoardKey::CriaAnimacaoLibera() {
       if (padlock == nullptr && tab->FTipo == btPadLock && tab->FPadLockIndex == FKeyIndex) padlock = tab;
   if (padlock == nullptr) {
     // A level without the padlock still opens the region, or the key would stay at the bottom for good.
-    FBoard->SetKey(FKeyIndex, true);
-    FBoard->CreateBorders();
-    FBoard->CreateSpawns();
+    FBoard->AbreRegiao(FKeyIndex, nullptr);
   } else {
-    auto* anim = static_cast<TBoardKeyAnimLiberando*>(
-        FBoard->FBoardSprites.AddSprite(std::make_unique<TBoardKeyAnimLiberando>(nullptr, 0), kAnimLayer));
-    anim->FBoard = FBoard;
-    anim->Inicia(*origem, *padlock, FKeyIndex);
+    FBoard->CriaEfeito<TBoardKeyAnimLiberando>(kAnimLayer)->Inicia(*origem, *padlock, FKeyIndex);
   }
   Dead();
 }
@@ -80,9 +74,7 @@ void TBoardChest::Chegou() {
   TBoardTab* tab = FAnexadoEm;
   if (tab == nullptr) return;
   FTravadoNoTab = true;
-  auto* anim = static_cast<TBoardChestAnimLiberando*>(
-      FBoard->FBoardSprites.AddSprite(std::make_unique<TBoardChestAnimLiberando>(nullptr, 0), kAnimLayer));
-  anim->FBoard = FBoard;
+  auto* anim = FBoard->CriaEfeito<TBoardChestAnimLiberando>(kAnimLayer);
   anim->Inicia(*tab);
   FBoard->FFoguetesAtivos.push_back(anim);
   ++FBoard->FBoardObjective.FChests;
@@ -104,6 +96,17 @@ void TBoard::SetKey(int32_t key, bool entregue) {
   for (auto& column : FTabs)
     for (TBoardTab* tab : column)
       if (tab->FKeyIndex == key) tab->Aparece();
+}
+
+void TBoard::AbreRegiao(int32_t key, TBoardTab* padlock) {
+  SetKey(key, true);
+  if (padlock != nullptr) {
+    padlock->FTipo = btNormal;
+    padlock->FKeyIndex = 0;
+    padlock->FPadLockIndex = 0;
+  }
+  CreateBorders();
+  CreateSpawns();
 }
 
 int32_t TBoard::ChestsNoBoard() const {

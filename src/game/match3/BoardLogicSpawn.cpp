@@ -41,9 +41,7 @@ void TBoard::VerificaSpawn(bool fill) {
       if (!tab->GetPodeCairAqui() && !vaziaNoFill) continue;
       if (CriaChestSePuder(*tab)) continue;
       auto* token = tab->CriaObjeto<TBoardToken>(kObjectLayer);
-      const int32_t tipo = SorteiaTipoNovoToken();
-      token->SetTipo(tipo);
-      token->FTipoPopChain = tipo;
+      token->SetTipoEmTodosOsModos(SorteiaTipoNovoToken());
       if (sobPreso) token->Y -= kAcimaDoPreso;
     }
   }
@@ -112,8 +110,7 @@ void TBoard::TrocaRepetidos() {
     if (b == nullptr || c == nullptr || b->FTipo != token.FTipo || c->FTipo != token.FTipo) return false;
     if (b->FAnexadoEm->FKeyIndex != tab.FKeyIndex || c->FAnexadoEm->FKeyIndex != tab.FKeyIndex) return false;
     TBoardToken& muda = token.Preso() ? *b : token;
-    muda.SetTipo(SorteiaTipoUsavel());
-    muda.FTipoPopChain = muda.FTipo;
+    muda.SetTipoEmTodosOsModos(SorteiaTipoUsavel());
     return true;
   };
   for (int32_t coluna = Info.TotalColunas - 1; coluna >= 0; --coluna) {
@@ -140,10 +137,7 @@ void TBoard::TrocaParaMaisMatchs() {
   };
   const auto pinta = [this](TBoardToken* a, TBoardToken* b, TBoardToken* c) {
     const int32_t tipo = SorteiaTipoUsavel();
-    for (TBoardToken* token : {a, b, c}) {
-      token->SetTipo(tipo);
-      token->FTipoPopChain = tipo;
-    }
+    for (TBoardToken* token : {a, b, c}) token->SetTipoEmTodosOsModos(tipo);
   };
   TRandom& random = Random();
   for (int32_t coluna = Info.TotalColunas - 1; coluna >= 0; --coluna) {

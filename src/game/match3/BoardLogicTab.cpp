@@ -5,7 +5,6 @@
 #include "game/match3/BoardToken.h"
 #include "game/progress/game_player.h"
 
-#include <memory>
 
 namespace {
 
@@ -26,20 +25,19 @@ bool TBoardTab::GetTemObjetoPodePular() const {
 
 void TBoardTab::QuebraSpecialTokenSeTiver() {
   if (QuebrouPreso > 0 || FTokenSpecial <= 0) return;
-  auto efeito = FTokenSpecial == 1 ? std::unique_ptr<TBufferSprite>(std::make_unique<TSpecialTileOuro>(nullptr, 0))
-                                   : std::unique_ptr<TBufferSprite>(std::make_unique<TSpecialTileLasca>(nullptr, 0));
-  auto* sprite = static_cast<TBufferSprite*>(FBoard->FBoardSprites.AddSprite(std::move(efeito), kEfeitoLayer));
-  sprite->FBoard = FBoard;
-  sprite->FImage = FBoard->FImageInterface;
-  sprite->X = X;
-  sprite->Y = Y;
+  const auto sobreOTab = [this](auto* efeito) {
+    efeito->FImage = FBoard->FImageInterface;
+    efeito->X = X;
+    efeito->Y = Y;
+    return efeito;
+  };
   if (FTokenSpecial == 1) {
-    static_cast<TSpecialTileOuro*>(sprite)->Inicia(TokenSpecial1Index);
+    sobreOTab(FBoard->CriaEfeito<TSpecialTileOuro>(kEfeitoLayer))->Inicia(TokenSpecial1Index);
     FBoard->AdicionaScore(20, 4, X, Y);
     FBoard->TocaSfx("sfx-collect-gold-tile", X, Y);
     if (TPlayer* jogador = TBoard::Jogador()) jogador->SetGoldenTilesCollected(jogador->GoldenTilesCollected() + 1);
   } else {
-    static_cast<TSpecialTileLasca*>(sprite)->Inicia(TokenSpecial2Index, FBoard->Random());
+    sobreOTab(FBoard->CriaEfeito<TSpecialTileLasca>(kEfeitoLayer))->Inicia(TokenSpecial2Index, FBoard->Random());
     FBoard->AdicionaScore(10, 3, X, Y);
     FBoard->TocaSfx("sfx-breaking-metal-tile", X, Y);
   }

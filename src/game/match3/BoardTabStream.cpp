@@ -57,8 +57,7 @@ void TBoardTab::LoadObject(TJWLReader& reader) {
   if (className == "TBoardToken") {
     auto* token = CriaObjeto<TBoardToken>(kObjectLayer);
     const int32_t sorteado = FBoard->SorteiaTipoUsavel();
-    token->SetTipo(sorteado);
-    token->FTipoPopChain = sorteado;
+    token->SetTipoEmTodosOsModos(sorteado);
     token->LoadFromStream(reader);
     ValidaTiposToken(*token, sorteado);
     FTokenPreLoaded = true;

@@ -9,6 +9,11 @@ void TBoardToken::SetTipo(int32_t tipo) {
   FPatternIndex = FBoard->PatternIndex(TBoard::TokenPatternName(tipo));
 }
 
+void TBoardToken::SetTipoEmTodosOsModos(int32_t tipo) {
+  SetTipo(tipo);
+  FTipoPopChain = tipo;
+}
+
 void TBoardToken::SetPresoPattern(const std::string& name) {
   FPresoPattern = name;
   FPresoPatternIndex = FBoard->PatternIndex(name);

@@ -33,6 +33,8 @@ class TBoardToken : public TBoardObject {
 
   // The current kind and its picture "token<kind>".
   void SetTipo(int32_t tipo);
+  // A newly drawn token: the same kind in swap mode and in pop and chain modes.
+  void SetTipoEmTodosOsModos(int32_t tipo);
   // Empty for none, or an "ice…" / "chain…" stage name.
   void SetPresoPattern(const std::string& name);
   bool Preso() const { return !FPresoPattern.empty(); }

@@ -3,6 +3,7 @@
 #include "game/match3/Board.h"
 
 #include "game/app/Game_Global.h"
+#include "game/match3/LevelFileLimits.h"
 #include "game/match3/Random.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
@@ -15,10 +16,9 @@ namespace {
 // Smallest cell record: its fixed fields, three empty strings and the chest fields.
 constexpr size_t kMinCellRecordSize = 4 + 4 + 2 * 9 + 4 + 3 * 4 + 9 + 6 + 2 * 6 * 4;
 constexpr size_t kMinStringSize = 9;
-// Far beyond any real level; keeps the geometry within integer range.
-constexpr int32_t kMaxCells = 1024;
-constexpr int32_t kMaxTabSize = 1024;
-constexpr int32_t kMaxOffset = 1 << 20;
+using LevelFileLimits::kMaxCells;
+using LevelFileLimits::kMaxOffset;
+using LevelFileLimits::kMaxTabSize;
 constexpr const char* kDefaultBackground = "bk1";
 
 [[noreturn]] void Invalid(const std::string& why) { throw EJWLError("Not a valid Jewel level: " + why); }

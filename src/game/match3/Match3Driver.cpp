@@ -88,17 +88,19 @@ void TMatch3Driver::Move(TPoint point) {
   Step();
 }
 
-void TMatch3Driver::Press(TPoint point) {
-  // The game sends the move first when the cursor travelled since the last frame.
+void TMatch3Driver::MoveIfTravelled(TPoint point) {
   if (point.X != FMouse.X || point.Y != FMouse.Y) FEngine.MouseMoved(point.X, point.Y);
   FMouse = point;
+}
+
+void TMatch3Driver::Press(TPoint point) {
+  MoveIfTravelled(point);
   FEngine.MousePressed(point.X, point.Y, 0);
   Step();
 }
 
 void TMatch3Driver::Release(TPoint point) {
-  if (point.X != FMouse.X || point.Y != FMouse.Y) FEngine.MouseMoved(point.X, point.Y);
-  FMouse = point;
+  MoveIfTravelled(point);
   FEngine.MouseReleased(point.X, point.Y, 0);
   Step();
 }
@@ -155,9 +157,13 @@ void TMatch3Driver::Chain(const std::vector<TCell>& path) {
   Release(Centre(path.back()));
 }
 
-int32_t TMatch3Driver::Kind(TCell cell) const {
+const TBoardToken* TMatch3Driver::TokenAt(TCell cell) const {
   const TBoardTab* tab = Board().Tab(cell.Column, cell.Row);
-  const auto* token = tab != nullptr ? dynamic_cast<const TBoardToken*>(tab->FBoardObject) : nullptr;
+  return tab != nullptr ? dynamic_cast<const TBoardToken*>(tab->FBoardObject) : nullptr;
+}
+
+int32_t TMatch3Driver::Kind(TCell cell) const {
+  const TBoardToken* token = TokenAt(cell);
   return token != nullptr ? token->FTipo : 0;
 }
 
@@ -167,8 +173,7 @@ std::string TMatch3Driver::Object(TCell cell) const {
 }
 
 std::string TMatch3Driver::Prison(TCell cell) const {
-  const TBoardTab* tab = Board().Tab(cell.Column, cell.Row);
-  const auto* token = tab != nullptr ? dynamic_cast<const TBoardToken*>(tab->FBoardObject) : nullptr;
+  const TBoardToken* token = TokenAt(cell);
   return token != nullptr ? token->FPresoPattern : "";
 }
 

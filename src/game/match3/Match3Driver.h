@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class TBoardToken;
 class TJWLImageList;
 
 class TMatch3Driver {
@@ -88,6 +89,9 @@ class TMatch3Driver {
 
  private:
   void Prepare(TMatchMode mode);
+  // The game sends a move first when the cursor travelled since the last event.
+  void MoveIfTravelled(TPoint point);
+  const TBoardToken* TokenAt(TCell cell) const;
 
   TMatch3Engine FEngine;
   uint64_t FSeed;
