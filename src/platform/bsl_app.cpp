@@ -209,11 +209,12 @@ void bsl_Stop() {
   log_Close();
 }
 
-void bsl_Init(int antiAliasing, int stencil) {
-  if (!bsl_Start(antiAliasing, stencil)) return;
+bool bsl_Init(int antiAliasing, int stencil) {
+  if (!bsl_Start(antiAliasing, stencil)) return false;
   while (bsl_Frame()) {
   }
   bsl_Stop();
+  return true;
 }
 
 void bsl_Exit() { Loop().ExitRequested = true; }

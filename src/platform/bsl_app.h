@@ -51,8 +51,9 @@ using bslCloseQueryHandler = bool (*)();
 
 void bsl_Reg(int kind, void* handler);
 
-// Creates the window and device, runs the loop, releases everything; returns when the program ends.
-void bsl_Init(int antiAliasing = 0, int stencil = 0);
+// Creates the window and device, runs the loop, releases everything; returns when the program ends,
+// false when it never started because the window could not be created.
+bool bsl_Init(int antiAliasing = 0, int stencil = 0);
 // The three stages of bsl_Init, for tools and tests that drive frames themselves.
 bool bsl_Start(int antiAliasing = 0, int stencil = 0);
 bool bsl_Frame();  // one pass of the loop; false once the loop has ended

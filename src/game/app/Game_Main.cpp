@@ -14,6 +14,7 @@
 #include "platform/bsl_timer.h"
 #include "platform/bsl_window.h"
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -109,6 +110,9 @@ int GameMain() {
   const float metricsWidth = static_cast<float>(bsl_Get(SCREEN_METRICS_WIDTH));
   Coeficiente = metricsWidth > 0 ? static_cast<float>(bsl_Get(DESKTOP_WIDTH)) / metricsWidth : 1.0f;
   TheGame->ApplyWindowSize();
-  bsl_Init(0, 0);
-  return 0;
+  if (bsl_Init(0, 0)) return 0;
+  // No window, so no exit handler: the game is let go here, and whoever started it is told.
+  TheGame.reset();
+  std::fputs("Unable to create the window\n", stderr);
+  return 1;
 }

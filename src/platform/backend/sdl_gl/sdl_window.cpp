@@ -2,6 +2,7 @@
 #include "platform/backend/sdl_gl/sdl_window.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace bsl {
 
@@ -64,9 +65,24 @@ bool Translate(const SDL_Event& e, TWindowEvent& event) {
   }
 }
 
+// When no display answers, SDL quietly falls back to a driver that shows nothing; a game running
+// where nobody can see it would be left to run forever, so those drivers count only when asked for.
+bool ShowsOnADisplay() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked && *asked) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 }  // namespace
 
-TSDLWindow::TSDLWindow() { FVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+TSDLWindow::TSDLWindow() {
+  FVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (FVideoStarted && !ShowsOnADisplay()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    FVideoStarted = false;
+  }
+}
 
 TSDLWindow::~TSDLWindow() {
   Close();
