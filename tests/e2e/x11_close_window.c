@@ -5,6 +5,13 @@
 #include <stdio.h>
 #include <string.h>
 
+/* A window may vanish between listing it and asking its name; that is no reason to stop looking. */
+static int ignore_error(Display* display, XErrorEvent* error) {
+  (void)display;
+  (void)error;
+  return 0;
+}
+
 static Window find_named(Display* display, Window window, const char* name) {
   char* window_name = NULL;
   if (XFetchName(display, window, &window_name) && window_name) {
@@ -27,6 +34,7 @@ int main(int argc, char** argv) {
   int find_only = argc > 1 && strcmp(argv[1], "--find") == 0;
   Display* display = XOpenDisplay(NULL);
   if (!display) return 2;
+  XSetErrorHandler(ignore_error);
   Window window = find_named(display, DefaultRootWindow(display), name);
   if (!window) {
     XCloseDisplay(display);
