@@ -36,8 +36,9 @@ if [ "$how" = nodisplay ]; then
 fi
 
 # The server picks a free display itself and names it only once it accepts connections, so
-# tests that follow each other never race for a display number.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$home/display" 2>"$home/server.log" &
+# tests that follow each other never race for a display number. Without -noreset it would reset
+# each time the window finder, its last client, disconnects, and refuse the game meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$home/display" 2>"$home/server.log" &
 server_pid=$!
 for _ in $(seq 1 100); do
   [ -s "$home/display" ] && break
