@@ -1,4 +1,4 @@
-// Special-tile effects: the gold tile's swell and spin, and the metal shard's flight and fade.
+// A broken gold tile swells, spins and fades; a broken metal tile's shard flies up and falls away.
 #include "game/match3/BoardSpecialTile.h"
 
 #include "game/match3/Board.h"
@@ -10,9 +10,7 @@
 namespace {
 
 constexpr float kFase = 0.5f;  // seconds of each phase of the gold tile
-// The shard's speeds were tuned in pixels per millisecond (accelerations per millisecond per second).
-constexpr float kPorSegundo = 1000;
-constexpr float kQuedaAntesDeSumir = 300;
+constexpr float kQuedaAntesDeSumir = 300;  // pixels below its start before the shard fades
 constexpr float kFadeLasca = 1.3f;  // alpha per second
 constexpr float kEscalaMaxima = 1.1f;
 
@@ -43,10 +41,11 @@ void TSpecialTileOuro::OnDraw() {
 void TSpecialTileLasca::Inicia(int32_t patternIndex, TRandom& random) {
   FPatternIndex = patternIndex;
   FInicioY = Y;
-  FVelocidade.X = 0.7f * (0.03f - static_cast<float>(random.Random(6)) / 10) * kPorSegundo;
-  FVelocidade.Y = 0.7f * (-0.6f - static_cast<float>(random.Random(4)) / 10) * kPorSegundo;
-  FAceleracao.X = (FVelocidade.X < 0 ? -0.2f : 0.2f) * kPorSegundo;
-  FAceleracao.Y = 1.5f * kPorSegundo;
+  // Mostly up and to the left, drifting further the way it first went, then pulled down.
+  FVelocidade.X = 21.0f - 70.0f * static_cast<float>(random.Random(6));
+  FVelocidade.Y = -420.0f - 70.0f * static_cast<float>(random.Random(4));
+  FAceleracao.X = FVelocidade.X < 0 ? -200.0f : 200.0f;
+  FAceleracao.Y = 1500.0f;
 }
 
 void TSpecialTileLasca::OnProc() {

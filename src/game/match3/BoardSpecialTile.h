@@ -1,5 +1,4 @@
-// What a special tile leaves when it breaks: a gold tile that swells, spins and fades, or a metal shard
-// flying off the cell.
+// The short-lived sprites a broken gold or metal tile leaves on the board.
 #pragma once
 
 #include "engine/graphics/bslBufferSprite.h"
