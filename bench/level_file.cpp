@@ -43,8 +43,7 @@ void FillCell(TBoardTab& tab, int32_t column, int32_t row) {
     case 3: tab.CriaObjeto<TBoardKey>(2)->FKeyIndex = 1 + column % 2; break;
     default: {
       auto* token = tab.CriaObjeto<TBoardToken>(0);
-      token->SetTipo(1 + (column + row) % kKinds);
-      token->FTipoPopChain = token->FTipo;
+      token->SetTipoEmTodosOsModos(1 + (column + row) % kKinds);
       if (row % 3 == 0) token->SetPresoPattern(column % 2 == 0 ? "ice2" : "chain1");
     }
   }

@@ -4,32 +4,32 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlTypes.h"
 
+template <class... TFields>
+void ReadSingles(TJWLReader& reader, TFields&... fields) {
+  ((fields = reader.ReadSingle()), ...);
+}
+
+template <class... TFields>
+void WriteSingles(TJWLWriter& writer, const TFields&... fields) {
+  (writer.WriteSingle(fields), ...);
+}
+
 inline TVector3f ReadVector3f(TJWLReader& reader) {
   TVector3f value;
-  value.X = reader.ReadSingle();
-  value.Y = reader.ReadSingle();
-  value.Z = reader.ReadSingle();
+  ReadSingles(reader, value.X, value.Y, value.Z);
   return value;
 }
 
 inline void WriteVector3f(TJWLWriter& writer, const TVector3f& value) {
-  writer.WriteSingle(value.X);
-  writer.WriteSingle(value.Y);
-  writer.WriteSingle(value.Z);
+  WriteSingles(writer, value.X, value.Y, value.Z);
 }
 
 inline TColor4f ReadColor4f(TJWLReader& reader) {
   TColor4f value;
-  value.Red = reader.ReadSingle();
-  value.Green = reader.ReadSingle();
-  value.Blue = reader.ReadSingle();
-  value.Alpha = reader.ReadSingle();
+  ReadSingles(reader, value.Red, value.Green, value.Blue, value.Alpha);
   return value;
 }
 
 inline void WriteColor4f(TJWLWriter& writer, const TColor4f& value) {
-  writer.WriteSingle(value.Red);
-  writer.WriteSingle(value.Green);
-  writer.WriteSingle(value.Blue);
-  writer.WriteSingle(value.Alpha);
+  WriteSingles(writer, value.Red, value.Green, value.Blue, value.Alpha);
 }

@@ -27,7 +27,8 @@ void TBoard::ExplodeSePuder(const TBoardTab& origem, int32_t coluna, int32_t lin
                             const std::string& particulaExplode) {
   if (!TabPodeExplodir(coluna, linha)) return;
   TBoardTab* destino = Tab(coluna, linha);
-  CriaEfeito<TBoardPowerUpExplode>(kExplodeLayer)->Inicia(*Tab(origem.FColuna, origem.FLinha), *destino, particula, particulaExplode);
+  CriaEfeito<TBoardPowerUpExplode>(kExplodeLayer)
+      ->Inicia(*Tab(origem.FColuna, origem.FLinha), *destino, particula, particulaExplode);
   TBoardObject* objeto = destino->FBoardObject;
   if (objeto != nullptr && objeto->PodeSerMorto()) {
     objeto->FTravadoNoTab = true;

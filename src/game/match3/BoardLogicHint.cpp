@@ -7,7 +7,6 @@
 #include "game/match3/Random.h"
 #include "engine/graphics/jwlParticle.h"
 
-
 namespace {
 
 constexpr int32_t kHintLayer = 5;

@@ -5,7 +5,6 @@
 #include "game/match3/BoardToken.h"
 #include "game/progress/game_player.h"
 
-
 namespace {
 
 constexpr int32_t kEfeitoLayer = 5;
