@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     units += static_cast<char>(id & 0xFF);
     units += static_cast<char>((id >> 8) & 0xFF);
   }
-  const std::string text = JWLUtf16ToUtf8({reinterpret_cast<const uint8_t*>(units.data()), units.size()}) + " \r\b A B\r";
+  const std::string glyphs = JWLUtf16ToUtf8({reinterpret_cast<const uint8_t*>(units.data()), units.size()});
+  const std::string text = glyphs + " \r\b A B\r";
   font.TextExtent(text);
   font.SelectionRect(Rectf(0, 0, 50, 20), text, 2, 3);
   font.WrapTextHeight(Rectf(0, 0, 50, 50), text, alCenter, 1.5f);

@@ -47,7 +47,8 @@ TEST(BakedFonts, BitmapFontsLoadWithTheirNameMetricAndEveryGlyphOnThePage) {
       EXPECT_LE(c.X + c.Width, pageWidth);
       EXPECT_LE(c.Y + c.Height, pageHeight);
     }
-    for (const char16_t c : std::u16string_view(u"Aa0 \u00e9\u00c7\u20ac")) EXPECT_NE(font.Glyph(c), nullptr) << "U+" << int{c};
+    for (const char16_t c : std::u16string_view(u"Aa0 \u00e9\u00c7\u20ac"))
+      EXPECT_NE(font.Glyph(c), nullptr) << "U+" << int{c};
 
     const int hello = font.TextWidth("Hello");
     EXPECT_GT(hello, font.TextWidth("Hell"));

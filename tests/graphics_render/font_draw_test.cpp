@@ -2,9 +2,9 @@
 // scale, alignment in a rectangle, wrapping with and without a letter limit, vertical centring), the
 // same for an engine font, and the game's baked fonts measuring what they draw.
 #include "engine/graphics/jwlFont.h"
-#include "platform/bfi_fixture.h"
 #include "platform/bsl_window.h"
 
+#include "platform/bfi_fixture.h"  // the engine-font file builder of the platform tests
 #include "support/font_fixture.h"
 #include "support/render_fixture.h"
 #include "support/temp_dir.h"
@@ -58,7 +58,8 @@ class TFontDrawTest : public TRenderFixture {
     record.MaxHeight = font_fixture::kHeight;
     record.MaxShiftY = 0;
     std::fill(std::begin(record.Padding), std::end(record.Padding), 0);
-    record.Glyphs = {{'A', 0, 6, 10, 0, 0, 8}, {'B', 0, 4, 10, 0, 0, 6}, {'W', 0, 20, 10, 0, 0, 20}, {' ', 0, 0, 0, 0, 0, 5}};
+    record.Glyphs = {
+        {'A', 0, 6, 10, 0, 0, 8}, {'B', 0, 4, 10, 0, 0, 6}, {'W', 0, 20, 10, 0, 0, 20}, {' ', 0, 0, 0, 0, 0, 5}};
     JWLSaveFile(Dir.Path("sample.bfi"), bfi_fixture::Build(record));
     JWLSaveFile(Dir.Path("sample-page0.png"), font_fixture::PagePng());
     Engine = std::make_unique<TJWLFont>();

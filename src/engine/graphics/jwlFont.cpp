@@ -7,7 +7,10 @@ TJWLFont::TJWLFont() : FCharacterMap(CharacterMapSize, -1) {}
 
 TJWLFont::TJWLFont(bslTTexture* texture) : TJWLFont() { FTexture = texture; }
 
-TJWLFont::~TJWLFont() { Reset(); }
+TJWLFont::~TJWLFont() {
+  tex_Del(FTexture);
+  font_Del(FFnt);
+}
 
 void TJWLFont::SetTexture(bslTTexture* texture) {
   if (texture == FTexture) return;
@@ -18,6 +21,7 @@ void TJWLFont::SetTexture(bslTTexture* texture) {
 void TJWLFont::Reset() {
   SetTexture(nullptr);
   font_Del(FFnt);
+  ExternalTexture = false;
   Characters.Clear();
   Kernings.Clear();
   Initialize();

@@ -11,8 +11,10 @@
 std::u16string JWLCodeUnits(std::string_view utf8) {
   const std::string bytes = JWLUtf8ToUtf16(utf8);
   std::u16string units(bytes.size() / 2, u'\0');
-  for (size_t i = 0; i < units.size(); ++i)
-    units[i] = static_cast<char16_t>(static_cast<uint8_t>(bytes[2 * i]) | (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+  for (size_t i = 0; i < units.size(); ++i) {
+    const auto low = static_cast<uint8_t>(bytes[2 * i]), high = static_cast<uint8_t>(bytes[2 * i + 1]);
+    units[i] = static_cast<char16_t>(low | (high << 8));
+  }
   return units;
 }
 
