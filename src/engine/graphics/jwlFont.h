@@ -40,7 +40,6 @@ class TJWLFont {
   std::string FileName;
   TJWLCharacterList Characters;
   TJWLKerningList Kernings;  // kept for saving; drawing and measuring do not apply them
-  bool Batching = false;
   bool ExternalTexture = false;
   TJWLFontType FontType = ftJewel;
 
