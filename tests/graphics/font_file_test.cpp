@@ -189,12 +189,22 @@ TEST_F(TFontFileTest, GlyphsBeyondTheCodeUnitsAreLeftOutOfTheMap) {
 
 TEST_F(TFontFileTest, OnlyTheExactLowerCaseExtensionReadsABitmapFont) {
   font_fixture::WriteSampleFile(Dir.Path("upper.JWLFNT"));
+  font_fixture::WriteSampleFile(Dir.Path("sample.jwlfnt"));
+  JWLSaveFile(Dir.Path("sample.png"), PagePng());
   TJWLFont upper;
+  upper.LoadFromFile(Dir.Path("sample.jwlfnt"));
+  ASSERT_NE(upper.Texture(), nullptr);
   upper.LoadFromFile(Dir.Path("upper.JWLFNT"));
   EXPECT_EQ(upper.FontType, ftBasalt);
   EXPECT_EQ(upper.Name, "upper");
   EXPECT_EQ(upper.fnt(), nullptr) << "not an engine font file";
+  // Nothing of the bitmap font loaded before stays.
   EXPECT_EQ(upper.Characters.Count(), 0);
+  EXPECT_EQ(upper.CharacterMap('A'), -1);
+  EXPECT_EQ(upper.Texture(), nullptr);
+  EXPECT_FALSE(upper.ExternalTexture);
+  EXPECT_TRUE(upper.Author.empty());
+  EXPECT_EQ(upper.GetHeight(), 0);
 
   // A missing bitmap font is logged and the list keeps an empty font.
   CaptureLog();

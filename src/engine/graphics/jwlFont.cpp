@@ -22,6 +22,10 @@ void TJWLFont::Reset() {
   SetTexture(nullptr);
   font_Del(FFnt);
   ExternalTexture = false;
+  Author.clear();
+  Size = 0;
+  Bold = Italic = false;
+  Metric = {};
   Characters.Clear();
   Kernings.Clear();
   Initialize();
