@@ -36,12 +36,13 @@ TEST_F(TPropertyTest, ReadersConvertEveryKindOfValue) {
   for (const auto& c : cases) {
     Run(std::string("Value = ") + c.Value);
     lua_getglobal(L, "Value");
+    const int type = lua_type(L, -1);
     TJWLScriptProperty prop(L, "Value", lua_gettop(L));
     EXPECT_EQ(prop.toNumber(), c.Number) << c.Value;
     EXPECT_EQ(prop.toInteger(), c.Integer) << c.Value;
     EXPECT_EQ(prop.toString(), c.Text) << c.Value;
     EXPECT_EQ(prop.toBoolean(), c.Boolean) << c.Value;
-    EXPECT_EQ(lua_type(L, -1), lua_type(L, prop.LuaIndex())) << "reading must not change the value";
+    EXPECT_EQ(lua_type(L, prop.LuaIndex()), type) << c.Value << ": reading must not change the value";
     lua_settop(L, 0);
   }
   Run("Value = 0/0");
