@@ -62,27 +62,23 @@ TEST_F(TBoundaryTest, LuaErrorInsideACallRunsEveryDestructor) {
   Script.RegisterFunction("FailsInNestedCall", &FailsInNestedCall);
   Script.RegisterFunction("ThrowsSomethingElse", &ThrowsSomethingElse);
   Run("function Broken()\n  local t = nil\n  return t.x\nend");
-  const struct {
-    const char* Script;
-    const char* Error;
-  } cases[] = {
-      {"FailsOnArgument()", "[string \"Test\"]:1: bad argument #1 to 'FailsOnArgument' (number expected, got no value)"},
-      {"FailsOnArgument('x')", "[string \"Test\"]:1: bad argument #1 to 'FailsOnArgument' (number expected, got string)"},
-      {"FailsInNestedCall()", "[string \"Test\"]:1: [string \"Test\"]:3: attempt to index local 't' (a nil value)"},
-      {"ThrowsSomethingElse()", "[string \"Test\"]:1: Unknown exception"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Fail(c.Script), c.Error);
-    EXPECT_EQ(TTracked::Live, 0) << c.Script;
-  }
+  ExpectErrors({
+      {"FailsOnArgument()", "bad argument #1 to 'FailsOnArgument' (number expected, got no value)"},
+      {"FailsOnArgument('x')", "bad argument #1 to 'FailsOnArgument' (number expected, got string)"},
+      {"FailsInNestedCall()", "[string \"Test\"]:3: attempt to index local 't' (a nil value)"},
+      {"ThrowsSomethingElse()", "Unknown exception"},
+  });
+  EXPECT_EQ(TTracked::Live, 0);
 }
 
 TEST_F(TBoundaryTest, MethodCallsNumberArgumentsWithoutSelf) {
   std::vector<std::string> items;
   JWLPushStrings(L, &items);
   SetGlobal("Items");
-  EXPECT_EQ(Fail("Items:Insert()"), "[string \"Test\"]:1: bad argument #1 to 'Insert' (number expected, got no value)");
-  EXPECT_EQ(Fail("Items:Insert(0, {})"), "[string \"Test\"]:1: bad argument #2 to 'Insert' (string expected, got table)");
+  ExpectErrors({
+      {"Items:Insert()", "bad argument #1 to 'Insert' (number expected, got no value)"},
+      {"Items:Insert(0, {})", "bad argument #2 to 'Insert' (string expected, got table)"},
+  });
   EXPECT_TRUE(items.empty());
 }
 

@@ -114,10 +114,7 @@ TEST_F(TObjectsTest, StringListTextCrossesInTheEightBitCodePage) {
 
 TEST_F(TObjectsTest, StringListErrors) {
   Items = {"a"};
-  const struct {
-    const char* Script;
-    const char* Error;
-  } cases[] = {
+  ExpectErrors({
       {"Items:Insert(2, 'x')", "List index out of bounds (2)"},
       {"Items:Insert(-1, 'x')", "List index out of bounds (-1)"},
       {"Items:Delete(1)", "List index out of bounds (1)"},
@@ -126,8 +123,7 @@ TEST_F(TObjectsTest, StringListErrors) {
       {"Items.Clear()", "Malformed meta table for TLuaStrings."},
       {"Items.IndexOf(Pic, 'a')", "Malformed meta table for TLuaStrings."},
       {"CheckStrings(Gauge)", "Malformed meta table for TLuaStrings."},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Fail(c.Script), std::string("[string \"Test\"]:1: ") + c.Error);
+  });
   EXPECT_EQ(Items, std::vector<std::string>{"a"});
 }
 
@@ -155,10 +151,7 @@ TEST_F(TObjectsTest, PictureFieldsAreItsImageAndPattern) {
 }
 
 TEST_F(TObjectsTest, PictureErrors) {
-  const struct {
-    const char* Script;
-    const char* Error;
-  } cases[] = {
+  ExpectErrors({
       {"Print(Pic.Width)", "Property \"Image.Width\" is not scriptable."},
       {"Pic.Alpha = 1", "Property \"Image.Alpha\" is not scriptable."},
       {"CheckPicture(Items)", "Malformed meta table for TLuaImage."},
@@ -166,8 +159,7 @@ TEST_F(TObjectsTest, PictureErrors) {
       {"CheckPicture(5)", "Malformed meta table for TLuaImage."},
       // Another kind whose metatable holds "this" as well is still not a picture.
       {"CheckPicture(Gauge)", "Malformed meta table for TLuaImage."},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Fail(c.Script), std::string("[string \"Test\"]:1: ") + c.Error);
+  });
 }
 
 // [SECTION] Property objects walking a class's property list
@@ -189,10 +181,7 @@ TEST_F(TObjectsTest, PropertiesWriteThroughTheSetters) {
 }
 
 TEST_F(TObjectsTest, PropertyErrors) {
-  const struct {
-    const char* Script;
-    const char* Error;
-  } cases[] = {
+  ExpectErrors({
       {"Print(Gauge.Missing)", "Property \"Missing\" is not scriptable."},
       {"Print(Gauge.SaveCount)", "Property \"SaveCount\" is not scriptable."},  // stored, not scriptable
       {"Gauge.ClassName = 'x'", "Property \"ClassName\" is not scriptable."},    // read-only
@@ -200,8 +189,7 @@ TEST_F(TObjectsTest, PropertyErrors) {
       {"Gauge.Level = -1", "Level out of range"},
       {"Gauge.Level = 1/0", "Level out of range"},
       {"Gauge.Mode = 'Warp'", "\"Warp\" is not a Mode"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Fail(c.Script), std::string("[string \"Test\"]:1: ") + c.Error);
+  });
   EXPECT_EQ(Gauge.Level(), 50);
 }
 

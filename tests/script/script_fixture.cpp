@@ -27,6 +27,10 @@ std::string TScriptFixture::Fail(std::string_view text) {
 
 void TScriptFixture::SetGlobal(const char* name) { lua_setglobal(L, name); }
 
+void TScriptFixture::ExpectErrors(std::initializer_list<TErrorCase> cases) {
+  for (const TErrorCase& c : cases) EXPECT_EQ(Fail(c.Script), std::string("[string \"Test\"]:1: ") + c.Error);
+}
+
 // [SECTION] TTestGauge
 
 const std::vector<TTestPropertyInfo>& TTestGauge::Properties() {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,8 +23,15 @@ class TScriptFixture : public ::testing::Test {
   void Run(std::string_view text);
   // Runs text, which must fail with exactly one reported error, and returns that error.
   std::string Fail(std::string_view text);
-  // Pushed values become globals; pop leaves the stack empty.
+  // Pops the value on top of the stack into a global.
   void SetGlobal(const char* name);
+
+  struct TErrorCase {
+    const char* Script;
+    const char* Error;  // after "[string \"Test\"]:1: ", where the failing line is
+  };
+  // Each script must fail with its error.
+  void ExpectErrors(std::initializer_list<TErrorCase> cases);
 
   TJWLScript Script{"Test"};
   lua_State* L = Script.LuaState();

@@ -33,17 +33,13 @@ TEST_F(TScriptTest, NoStandardLibraryIsReachable) {
       "dofile, loadstring, load, pcall, xpcall, error, setmetatable, getmetatable, rawget, rawset, getfenv, "
       "setfenv, collectgarbage, newproxy, type, tostring)");
   EXPECT_EQ(Printed, std::vector<std::string>(29, "nil"));
-  const struct {
-    const char* Script;
-    const char* Error;
-  } cases[] = {
-      {"print('x')", "[string \"Test\"]:1: attempt to call global 'print' (a nil value)"},
-      {"local s = string.format('%d', 1)", "[string \"Test\"]:1: attempt to index global 'string' (a nil value)"},
-      {"local f = io.open('/etc/passwd')", "[string \"Test\"]:1: attempt to index global 'io' (a nil value)"},
-      {"os.execute('true')", "[string \"Test\"]:1: attempt to index global 'os' (a nil value)"},
-      {"local s = ('abc'):upper()", "[string \"Test\"]:1: attempt to index a string value"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Fail(c.Script), c.Error);
+  ExpectErrors({
+      {"print('x')", "attempt to call global 'print' (a nil value)"},
+      {"local s = string.format('%d', 1)", "attempt to index global 'string' (a nil value)"},
+      {"local f = io.open('/etc/passwd')", "attempt to index global 'io' (a nil value)"},
+      {"os.execute('true')", "attempt to index global 'os' (a nil value)"},
+      {"local s = ('abc'):upper()", "attempt to index a string value"},
+  });
 }
 
 TEST_F(TScriptTest, ErrorsNameChunkAndLineAndTheScriptKeepsWorking) {
@@ -138,7 +134,7 @@ TEST_F(TScriptTest, RegisteredMethodsCallTheirObject) {
   EXPECT_EQ(apples.FTotal, 5);
   EXPECT_EQ(pears.FTotal, 5);
   EXPECT_EQ(Printed, std::vector<std::string>{"5"});
-  EXPECT_EQ(Fail("AddPears('many')"), "[string \"Test\"]:1: bad argument #1 to 'AddPears' (number expected, got string)");
+  ExpectErrors({{"AddPears('many')", "bad argument #1 to 'AddPears' (number expected, got string)"}});
 }
 
 // [SECTION] Print

@@ -76,7 +76,8 @@ TJWLLuaBody JWLToBody(lua_State* L, int index) {
 
 std::string JWLArgumentError(lua_State* L, int argument, std::string_view problem) {
   lua_Debug record;
-  if (!lua_getstack(L, 0, &record)) return "bad argument #" + std::to_string(argument) + " (" + std::string(problem) + ")";
+  if (!lua_getstack(L, 0, &record))
+    return "bad argument #" + std::to_string(argument) + " (" + std::string(problem) + ")";
   lua_getinfo(L, "n", &record);
   const std::string name = record.name ? record.name : "?";
   if (record.namewhat && std::string_view(record.namewhat) == "method") {

@@ -7,7 +7,7 @@
 #include "platform/bsl_log.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -86,9 +86,9 @@ int TJWLScript::CallFunction(std::string_view name, const TPushArguments& pushAr
   }
   const int status = lua_pcall(L, lua_gettop(L) - base - 1, 1, 0);
   if (status != 0) throw EJWLScriptError(LuaGetError(L, status));
-  int64_t result = lua_type(L, -1) == LUA_TNUMBER ? JWLNumberToInteger(lua_tonumber(L, -1)) : 0;
+  const int64_t result = lua_type(L, -1) == LUA_TNUMBER ? JWLNumberToInteger(lua_tonumber(L, -1)) : 0;
   lua_settop(L, base);
-  return static_cast<int>(std::clamp<int64_t>(result, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<int64_t>(result, INT32_MIN, INT32_MAX));
 }
 
 bool TJWLScript::CallUpdate(float seconds) {
