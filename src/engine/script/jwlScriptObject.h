@@ -5,6 +5,7 @@
 #include "engine/script/Lua.h"
 
 #include <span>
+#include <string_view>
 
 class TJWLScriptable;
 
