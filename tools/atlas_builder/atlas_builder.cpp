@@ -4,6 +4,7 @@
 #include "atlas_packer.h"
 #include "atlas_raster.h"
 
+#include "common/source_reader.h"
 #include "common/tool_args.h"
 
 #include "engine/graphics/jwlImage.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
       WriteSheet(manifest, rasteriser, arguments[1]);
     else
       WriteAtlas(manifest, rasteriser, arguments[1], embed ? tsEmbedded : tsExternal);
+  } catch (const ESourceError& error) {
+    std::fprintf(stderr, "atlas_builder: %s\n", error.what());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "atlas_builder: %s: %s\n", arguments[0].c_str(), error.what());
     return 1;

@@ -39,14 +39,14 @@ TViewerAssets::TViewerAssets(const std::string& dataFolder) : FDataFolder(dataFo
 }
 
 // Loaded when first asked for: the device has sources for only part of the game's effects at once.
-void TViewerAssets::PlaySfx(const std::string& name, float x, float y) {
-  if (!FSounds) return;
+int TViewerAssets::PlaySfx(const std::string& name, float x, float y) {
+  if (!FSounds) return -1;
   if (!FSounds->SfxLoaded(name)) {
     const auto file = std::find_if(kGameSfxFiles.begin(), kGameSfxFiles.end(),
                                    [&](const TGameSfxFile& entry) { return entry.Name == name; });
     if (file == kGameSfxFiles.end()) {
       log_Add("No sound effect " + name);
-      return;
+      return -1;
     }
     FSounds->LoadSfx(name, FDataFolder + "musicsfx/sfx/" + std::string(file->File));
   }
@@ -54,7 +54,7 @@ void TViewerAssets::PlaySfx(const std::string& name, float x, float y) {
     x = kCentreX;
     y = kCentreY;
   }
-  FSounds->PlaySfx(name, false, 1, (x - kCentreX) / kStereoWidth, (y - kCentreY) / kStereoHeight);
+  return FSounds->PlaySfx(name, false, 1, (x - kCentreX) / kStereoWidth, (y - kCentreY) / kStereoHeight);
 }
 
 void TViewerAssets::Attach(TMatch3Engine& engine) {

@@ -23,8 +23,10 @@ class TViewerAssets {
   TJWLImageList& Images() { return FImages; }
   // Gives the engine's particle managers the effects and their textures, and plays the sounds it asks for.
   void Attach(TMatch3Engine& engine);
-  // Plays a sound effect by the name the game gives it; nothing without a sound device.
-  void PlaySfx(const std::string& name, float x, float y);
+  // Plays a sound effect by the name the game gives it: the instance, or -1 (no device, no such effect).
+  int PlaySfx(const std::string& name, float x, float y);
+  // Null without a sound device.
+  const TMusicSFXEngine* Sounds() const { return FSounds.get(); }
   // The effects go before the sound device closes.
   void ReleaseSounds() { FSounds.reset(); }
 

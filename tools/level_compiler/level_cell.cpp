@@ -56,25 +56,27 @@ void ParseChest(TSourceLine& words, TCellText& cell) {
   cell.Chests.push_back(chest);
 }
 
-// What one cell cannot hold together.
-void CheckCell(const TCellText& cell, const TSourceLine& words) {
+// What one cell cannot hold together; faults point at the entry's first word.
+void CheckCell(const TCellText& cell, const TSourceLine& words, size_t first) {
+  const auto fail = [&](const std::string& message) { words.FailAtWord(first, message); };
   const bool anything = cell.EmptyAtStart || cell.Region != 0 || cell.Padlock != 0 || cell.Special != 0 ||
                         cell.Object != TCellObject::None || !cell.Chests.empty();
-  if (cell.Hole && anything) words.Fail("a hole holds nothing else");
-  if (!cell.Prison.empty() && cell.Object != TCellObject::Token) words.Fail("a prison needs a token to hold");
+  if (cell.Hole && anything) fail("a hole holds nothing else");
+  if (!cell.Prison.empty() && cell.Object != TCellObject::Token) fail("a prison needs a token to hold");
   if (cell.Padlock != 0 &&
       (cell.Region != 0 || cell.Object != TCellObject::None || cell.Special != 0 || !cell.Chests.empty()))
-    words.Fail("a padlock cell is always open and holds no object, tile or chest");
+    fail("a padlock cell is always open and holds no object, tile or chest");
   for (const TChestText& chest : cell.Chests)
     if (chest.Number <= kChestsOnBoard && cell.Object != TCellObject::None)
-      words.Fail("chest " + std::to_string(chest.Number) + " stands on the cell, which cannot hold a " +
-                 ObjectWord(cell.Object) + " too");
+      fail("chest " + std::to_string(chest.Number) + " stands on the cell, which cannot hold a " +
+           ObjectWord(cell.Object) + " too");
 }
 
 }  // namespace
 
 TCellText ParseCellWords(TSourceLine& words) {
   TCellText cell;
+  const size_t first = words.Count() - words.Left();
   bool seenSpecial = false, seenPrison = false;
   const auto setObject = [&](TCellObject object) {
     if (cell.Object != TCellObject::None)
@@ -121,7 +123,7 @@ TCellText ParseCellWords(TSourceLine& words) {
       setObject(found->Object);
     }
   }
-  CheckCell(cell, words);
+  CheckCell(cell, words, first);
   std::sort(cell.Chests.begin(), cell.Chests.end(),
             [](const TChestText& a, const TChestText& b) { return a.Number < b.Number; });
   return cell;
