@@ -58,12 +58,14 @@ TEST(ToolCommandLines, BoardViewerKeepsItsLogOutOfTheCurrentFolder) {
   const TTempDir folder;
   std::filesystem::create_directory(folder.Path("tmp"));
   // The OpenGL driver's own allocations at exit are not the viewer's; the game's end-to-end runs skip them too.
-  const TToolResult run = RunTool(
-      "sh", {"-c", "cd \"$1\" && TMPDIR=\"$1/tmp\" ASAN_OPTIONS=detect_leaks=0 exec \"$2\" \"$3\" --screenshot shot.png --frames 2",
-             "sh", folder.Path(""), ARDENTINE_BOARD_VIEWER, kDataFolder + "levels/01.lvl"});
+  const std::string script =
+      "cd \"$1\" && TMPDIR=\"$1/tmp\" ASAN_OPTIONS=detect_leaks=0 exec \"$2\" \"$3\" --screenshot shot.png --frames 2";
+  const TToolResult run =
+      RunTool("sh", {"-c", script, "sh", folder.Path(""), ARDENTINE_BOARD_VIEWER, kDataFolder + "levels/01.lvl"});
   ASSERT_EQ(run.ExitCode, 0) << run.Output;
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path(""))) names.push_back(entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path("")))
+    names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"shot.png", "tmp"}));
   const std::vector<uint8_t> log = ReadBytes(folder.Path("tmp/board_viewer-log.txt"));

@@ -17,7 +17,8 @@ namespace {
 constexpr float kCentreX = 512, kCentreY = 384, kStereoWidth = 2048, kStereoHeight = 1536;
 
 bool HasExtension(const std::string& name, const std::string& extension) {
-  return name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+  return name.size() > extension.size() &&
+         name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 
 std::string Title(const std::string& name, const std::string& extension) {

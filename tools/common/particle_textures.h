@@ -16,7 +16,8 @@ inline TJWLImage& LoadParticleSheet(TJWLImageList& images, const std::string& fo
   TJWLImage& image = images.Add(sheet.Name);
   image.LoadImage(folder + "/" + std::string(sheet.Name) + ".png");
   if (image.Texture())
-    tex_SetFrameSize(image.Texture(), static_cast<uint16_t>(sheet.FrameWidth), static_cast<uint16_t>(sheet.FrameHeight));
+    tex_SetFrameSize(image.Texture(), static_cast<uint16_t>(sheet.FrameWidth),
+                     static_cast<uint16_t>(sheet.FrameHeight));
   return image;
 }
 

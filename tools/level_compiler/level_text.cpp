@@ -272,7 +272,8 @@ std::string PrintLevelText(const TLevelText& level) {
         if (known != legend.end()) {
           character = known->first;
         } else {
-          if (legend.size() >= pool.size()) FailAt(level.FileName, {}, "the level has more different cells than characters");
+          if (legend.size() >= pool.size())
+            FailAt(level.FileName, {}, "the level has more different cells than characters");
           character = pool[legend.size()];
           legend.emplace_back(character, &cell);
         }

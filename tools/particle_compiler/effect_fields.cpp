@@ -36,7 +36,7 @@ TEffectField IntegerField(std::string_view keyword, T TEffect::*member, int64_t 
   return {keyword,
           [=](TSourceLine& a, TEffect& e) {
             a.ExpectLeft(1, 1);
-            e.*member = static_cast<T>(a.Integer<int64_t>("value", least, most));
+            e.*member = static_cast<T>(a.Integer<int64_t>(keyword, least, most));
           },
           [=](const TEffect& e) { return TLines{std::to_string(e.*member)}; }};
 }
@@ -45,7 +45,7 @@ TEffectField YesNoField(std::string_view keyword, bool TEffect::*member) {
   return {keyword,
           [=](TSourceLine& a, TEffect& e) {
             a.ExpectLeft(1, 1);
-            e.*member = a.YesNo("value");
+            e.*member = a.YesNo(keyword);
           },
           [=](const TEffect& e) { return TLines{e.*member ? "yes" : "no"}; }};
 }
@@ -54,7 +54,7 @@ TEffectField TextField(std::string_view keyword, std::string TEffect::*member) {
   return {keyword,
           [=](TSourceLine& a, TEffect& e) {
             a.ExpectLeft(1, 1);
-            e.*member = a.Text("text");
+            e.*member = a.Text(keyword);
           },
           [=](const TEffect& e) { return TLines{QuotedText(e.*member)}; }};
 }
@@ -103,7 +103,7 @@ TEffectField EnumField(std::string_view keyword, E TEffect::*member, const TEnum
   return {keyword,
           [=](TSourceLine& a, TEffect& e) {
             a.ExpectLeft(1, 1);
-            const std::string& word = a.Word("word");
+            const std::string& word = a.Word(keyword);
             const std::optional<E> value = EnumFromWord(words, word);
             if (!value)
               a.Fail("unknown " + std::string(keyword) + " \"" + word + "\" (one of " + EnumWordList(words) + ")");
@@ -123,8 +123,8 @@ TEffectField FramesField() {
   return {"frames",
           [](TSourceLine& a, TEffect& e) {
             a.ExpectLeft(1, 2);
-            const int64_t first = a.Integer<int64_t>("value", 1, 65536);
-            const int64_t last = a.Left() > 0 ? a.Integer<int64_t>("value", 1, 65536) : first;
+            const int64_t first = a.Integer<int64_t>("frame", 1, 65536);
+            const int64_t last = a.Left() > 0 ? a.Integer<int64_t>("frame", 1, 65536) : first;
             if (first > last) a.Fail("the smaller frame comes first");
             e.PatternIndex = {static_cast<uint16_t>(first - 1), static_cast<uint16_t>(last - 1)};
           },
@@ -171,7 +171,7 @@ TEffectField InitialUpdatesField() {
   return {"initial_updates",
           [](TSourceLine& a, TEffect& e) {
             a.ExpectLeft(2, 2);
-            e.InitalUpdateCount = static_cast<int32_t>(a.Integer<int64_t>("value", 0, std::numeric_limits<int32_t>::max()));
+            e.InitalUpdateCount = a.Integer<int32_t>("initial update count", 0, std::numeric_limits<int32_t>::max());
             e.InitalUpdateInterval = FloatIn(a, 0, kHuge);
           },
           [](const TEffect& e) {
@@ -209,7 +209,8 @@ std::vector<TEffectField> MakeFields() {
       TextField("parent", &E::ParentName),
       Required(TextField("texture", &E::TextureName)),
       FramesField(),
-      EnumField("shape", &E::Shape, kShapeWords, &Drawable, "the game draws only the shapes align_z and align_z_rotated"),
+      EnumField("shape", &E::Shape, kShapeWords, &Drawable,
+                "the game draws only the shapes align_z and align_z_rotated"),
       EnumField("blending", &E::Blending, kBlendingWords),
       EnumField("pattern_size", &E::PatternSize, kPatternSizeWords),
       IntegerField("quota", &E::Quota, 1, TJWLParticleEffect::MaxQuota),

@@ -76,8 +76,8 @@ TRgb Paint(int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  TToolArgs args("wall_painter", "usage: wall_painter OUTPUT.jpg\n  paints the side-bar tapestry as a JPEG picture\n", {},
-                 1, 1);
+  TToolArgs args("wall_painter", "usage: wall_painter OUTPUT.jpg\n  paints the side-bar tapestry as a JPEG picture\n",
+                 {}, 1, 1);
   if (const auto status = args.Parse(argc, argv)) return *status;
   const std::string& output = args.Plain()[0];
   std::vector<unsigned char> pixels(kWidth * kHeight * 3);
