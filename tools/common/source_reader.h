@@ -6,6 +6,7 @@
 // line ("F#5" is a word).
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
