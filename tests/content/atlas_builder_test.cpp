@@ -142,17 +142,17 @@ TEST_F(AtlasBuilder, FaultyManifestsAreRefusedWithTheirLine) {
   for (const TCase& c : {
            TCase{"", "empty manifest"},
            TCase{"atlas a\n", "no patterns"},
-           TCase{"a.png one\n", ":1: the first line must be"},
-           TCase{"atlas a\na.png one\na.png one\n", ":3: pattern \"one\" appears twice"},
-           TCase{"atlas a\na.png one size=0x4\n", ":2: size out of range"},
-           TCase{"atlas a\na.png one from=0,0,1\n", ":2: expected 4 numbers"},
-           TCase{"atlas a\na.png one pivot=1,x\n", ":2: bad number"},
-           TCase{"atlas a\na.png one frame=2x2\n", ":2: unknown option \"frame\""},
+           TCase{"a.png one\n", ":1:1: the first line must be"},
+           TCase{"atlas a\na.png one\na.png one\n", ":3:7: pattern \"one\" appears twice"},
+           TCase{"atlas a\na.png one size=0x4\n", ":2:11: size out of range"},
+           TCase{"atlas a\na.png one from=0,0,1\n", ":2:11: expected 4 numbers"},
+           TCase{"atlas a\na.png one pivot=1,x\n", ":2:11: bad number"},
+           TCase{"atlas a\na.png one frame=2x2\n", ":2:11: unknown option \"frame\""},
            TCase{"atlas a\nmissing.png one\n", "cannot read"},
            TCase{"atlas a\npicture.svg one\n", "needs a width and a height"},
            TCase{"atlas a\na.txt one\n", "sources are .svg or .png"},
-           TCase{"sheet s a.png size=3x2 frame=2x2\n", ":1: the sheet size is not a whole number of frames"},
-           TCase{"sheet s a.png size=4x4 frame=2x2\na.png two\n", ":2: a sheet manifest holds one line"},
+           TCase{"sheet s a.png size=3x2 frame=2x2\n", ":1:1: the sheet size is not a whole number of frames"},
+           TCase{"sheet s a.png size=4x4 frame=2x2\na.png two\n", ":2:1: a sheet manifest holds one line"},
        }) {
     SCOPED_TRACE(c.Manifest);
     WriteText("bad.atlas", c.Manifest);

@@ -29,7 +29,7 @@ TCompileRun Compile(const TTempDir& folder, const std::string& source) {
 struct TBadSource {
   const char* What;
   const char* Source;
-  const char* Where;    // after the file name
+  const char* Where;    // after the file name: line, and the column of the word at fault
   const char* Message;  // part of the message
 };
 
@@ -37,20 +37,20 @@ const TBadSource kBadSources[] = {
     {"unknown character", "kinds 1 2 3\nboard\n  . Z .\n", ":3:5: ", "'Z' is neither built in nor in the legend"},
     {"cells run together", "kinds 1 2 3\nboard\n  ..\n", ":3:3: ", "single characters separated by blanks"},
     {"ragged rows", "kinds 1 2 3\nboard\n  . . .\n  . .\n", ":4: ", "this row has 2 cells, the first has 3"},
-    {"unknown setting", "kinds 1 2 3\ncolour red\nboard\n  .\n", ":2: ", "unknown setting \"colour\""},
-    {"setting twice", "time 5\nkinds 1 2 3\ntime 6\nboard\n  .\n", ":3: ", "given twice (first on line 1)"},
-    {"not a number", "kinds 1 2 3\ntime soon\nboard\n  .\n", ":2: ", "time in seconds expected"},
+    {"unknown setting", "kinds 1 2 3\ncolour red\nboard\n  .\n", ":2:1: ", "unknown setting \"colour\""},
+    {"setting twice", "time 5\nkinds 1 2 3\ntime 6\nboard\n  .\n", ":3:1: ", "given twice (first on line 1)"},
+    {"not a number", "kinds 1 2 3\ntime soon\nboard\n  .\n", ":2:6: ", "\"soon\" is not a whole number"},
     {"too few kinds", "kinds 1 2 2\nboard\n  .\n", ":1: ", "at least three different token kinds"},
     {"kind without picture", "kinds 1 2 99\nboard\n  .\n", ":1: ", "no picture \"token99\""},
     {"no kinds", "time 5\nboard\n  .\n", ":3: ", "no \"kinds\" setting"},
     {"no board", "kinds 1 2 3\n", ":1: ", "no \"board\" grid"},
-    {"legend after board", "kinds 1 2 3\nboard\n  .\nlegend\n", ":4: ", "\"legend\" comes once, before \"board\""},
-    {"unknown cell word", "kinds 1 2 3\nlegend\n  A  crystal\nboard\n  A\n", ":3: ", "unknown cell word \"crystal\""},
-    {"built-in redefined", "kinds 1 2 3\nlegend\n  x  rock\nboard\n  x\n", ":3: ", "'x' is a built-in character"},
+    {"legend after board", "kinds 1 2 3\nboard\n  .\nlegend\n", ":4:1: ", "\"legend\" comes once, before \"board\""},
+    {"unknown cell word", "kinds 1 2 3\nlegend\n  A  crystal\nboard\n  A\n", ":3:6: ", "unknown cell word \"crystal\""},
+    {"built-in redefined", "kinds 1 2 3\nlegend\n  x  rock\nboard\n  x\n", ":3:3: ", "'x' is a built-in character"},
     {"unused legend entry", "kinds 1 2 3\nlegend\n  A  rock\nboard\n  .\n", ":3: ", "'A' is never used"},
-    {"hole with a rock", "kinds 1 2 3\nlegend\n  A  hole rock\nboard\n  A\n", ":3: ", "a hole holds nothing else"},
-    {"two objects", "kinds 1 2 3\nlegend\n  A  rock box\nboard\n  A\n", ":3: ", "one cell holds one object"},
-    {"prison without token", "kinds 1 2 3\nlegend\n  A  rock prison ice1\nboard\n  A\n", ":3: ",
+    {"hole with a rock", "kinds 1 2 3\nlegend\n  A  hole rock\nboard\n  A\n", ":3:6: ", "a hole holds nothing else"},
+    {"two objects", "kinds 1 2 3\nlegend\n  A  rock box\nboard\n  A\n", ":3:11: ", "one cell holds one object"},
+    {"prison without token", "kinds 1 2 3\nlegend\n  A  rock prison ice1\nboard\n  A\n", ":3:6: ",
      "a prison needs a token"},
     {"prison without picture", "kinds 1 2 3\nlegend\n  A  token 1 prison ice9\nboard\n  . A\n", ":5:5: ",
      "no picture \"ice9\""},
@@ -68,7 +68,7 @@ const TBadSource kBadSources[] = {
      ":8:3: ", "key 1 can never leave region 2"},
     {"chest twice", "kinds 1 2 3\nlegend\n  H  chest 1 gold 100\nboard\n  H . H\n", ":5:7: ",
      "chest 1 is already on line 5"},
-    {"chest on a token", "kinds 1 2 3\nlegend\n  H  token 1 chest 2 gold 100\nboard\n  H\n", ":3: ",
+    {"chest on a token", "kinds 1 2 3\nlegend\n  H  token 1 chest 2 gold 100\nboard\n  H\n", ":3:6: ",
      "chest 2 stands on the cell"},
     {"late chest off the top", "kinds 1 2 3\nlegend\n  N  chest 4 food 10\nboard\n  . . .\n  . N .\n", ":6:5: ",
      "must be the top cell of its column"},

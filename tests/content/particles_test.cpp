@@ -153,7 +153,7 @@ TEST(ParticleCompiler, RefusesBrokenSourcesNamingTheLine) {
     WriteText(dir.Path("broken.particle"), "name \"broken\"\ntexture \"particles\"\n" + test.Lines);
     const TToolResult run = RunTool(kCompiler, {dir.Path("broken.particle"), dir.Path("broken.jwlpar")});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_NE(run.Output.find("broken.particle: line " + std::to_string(test.Line) + ": "), std::string::npos)
+    EXPECT_NE(run.Output.find("broken.particle:" + std::to_string(test.Line) + ":"), std::string::npos)
         << run.Output;
     EXPECT_NE(run.Output.find(test.Says), std::string::npos) << run.Output;
     EXPECT_TRUE(ReadBytes(dir.Path("broken.jwlpar")).empty()) << "nothing is written for a broken source";

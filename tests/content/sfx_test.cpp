@@ -104,18 +104,18 @@ TEST(SfxSynth, MakesTheBuiltBytesAgainFromEverySource) {
   }
 }
 
-// A parameter file with one fault is refused with the line it is on, and nothing is written.
+// A parameter file with one fault is refused with the line and column it is on, and nothing is written.
 TEST(SfxSynth, RefusesFaultyParameterFilesNamingTheLine) {
   struct TCase {
     std::string Text;
     std::string Message;
   };
   const std::vector<TCase> cases = {
-      {"voice\n  wave sine\n  colour red\nend\n", "line 3: unknown voice setting \"colour\""},
-      {"voice\n  notes C5 H5\nend\n", "line 2: \"H5\" is not a note"},
-      {"voice\n  freq 440 -> \nend\n", "line 2: expects a value or \"from -> to\""},
+      {"voice\n  wave sine\n  colour red\nend\n", "bad.sfx:3:3: unknown voice setting \"colour\""},
+      {"voice\n  notes C5 H5\nend\n", "bad.sfx:2:12: \"H5\" is not a note"},
+      {"voice\n  freq 440 -> \nend\n", "bad.sfx:2:8: expects a value or \"from -> to\""},
       {"voice\n  wave sine\n", "the last voice has no \"end\""},
-      {"peak 1.5\nvoice\nend\n", "line 1: peak must lie in (0, 0.95]"},
+      {"peak 1.5\nvoice\nend\n", "bad.sfx:1:6: peak must lie in (0, 0.95]"},
       {"voice\n  volume 0\nend\n", "the effect is silent"},
       {"# nothing but a comment\n", "no voice"},
   };

@@ -267,11 +267,21 @@ TEST_F(TImageFileTest, SparrowNumbersMustBeDecimalIntegers) {
             std::string::npos);
 }
 
+// A failed image has no name and nobody holds it; kept, it would pile up with every retry, a Sparrow one
+// with its picture loaded.
 TEST_F(TImageFileTest, ListDropsAnImageThatFailedToLoad) {
   WriteText(Dir.Path("broken.jwlimg"), "JWLIMX");
+  picture_fixture::WritePng(Dir.Path("ui.png"), kPicture);
+  WriteText(Dir.Path("ui.xml"), R"(<TextureAtlas><SubTexture name="a" x="1" y="2" width="abc" height="1"/>)");
   TJWLImageList list;
-  EXPECT_THROW(list.LoadImage(Dir.Path("broken.jwlimg")), EJWLError);
-  EXPECT_EQ(list.Count(), 0);
+  list.Add("kept");
+  for (const char* file : {"broken.jwlimg", "ui.png"}) {
+    SCOPED_TRACE(file);
+    EXPECT_ANY_THROW(list.LoadImage(Dir.Path(file), "named"));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.IndexOf(""), -1);
+    EXPECT_EQ(list.Find("named"), nullptr);
+  }
 }
 
 TEST(TextureBlock, HeaderFieldsRoundTrip) {

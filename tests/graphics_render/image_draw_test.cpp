@@ -90,27 +90,42 @@ TEST_F(TImageDrawTest, ByNameCentresTintsAndPutsTheStateBack) {
   EXPECT_TRUE(ColorNear(Pixel(137, 42), kGreen));
 }
 
-TEST_F(TImageDrawTest, CompletoByUnknownNameDrawsPatternZeroAndStretchFillsTheRectangle) {
+TEST_F(TImageDrawTest, CompletoByUnknownNameDrawsPatternZero) {
   DrawCompleto(Image, "missing", 40, 40, clrWhite, 0, 4, true, dfNormal);
   EXPECT_TRUE(ColorNear(Pixel(42, 42), kWhite));
+}
 
-  scr_Clear();
-  Image.StrechDraw(Rectf(20, 100, 100, 140), clrWhite, false, kSplit, 0, false);
-  // Each texel is 20 x 10 now; sample away from the filtered seams.
-  EXPECT_TRUE(ColorNear(Pixel(35, 120), kGreen));
-  EXPECT_TRUE(ColorNear(Pixel(85, 120), kBlue));
-  EXPECT_TRUE(ColorNear(Pixel(17, 120), kBlack));
-  EXPECT_TRUE(ColorNear(Pixel(103, 120), kBlack));
-  EXPECT_TRUE(ColorNear(Pixel(60, 143), kBlack));
-
-  // Centred: the stretched picture's centre is on the rectangle's top-left corner.
-  scr_Clear();
-  Image.StrechDraw(Rectf(150, 100, 230, 140), clrWhite, false, kSplit, 0, true);
-  EXPECT_TRUE(ColorNear(Pixel(125, 100), kGreen));
-  EXPECT_TRUE(ColorNear(Pixel(175, 100), kBlue));
-  EXPECT_TRUE(ColorNear(Pixel(107, 100), kBlack));
-  EXPECT_TRUE(ColorNear(Pixel(193, 100), kBlack));
-  EXPECT_TRUE(ColorNear(Pixel(150, 77), kBlack));
+// A stretched draw scales the unscaled quad about its own centre: placed at the rectangle's top-left corner,
+// the 4 x 4 pattern keeps its centre at corner + (2, 2), and only its size comes from the rectangle.
+TEST_F(TImageDrawTest, StretchScalesAboutTheQuadPlacedAtTheCorner) {
+  struct TCase {
+    const char* Name;
+    bool KeepAspect;
+    bool DoCenter;
+    float CentreX, CentreY;  // of the drawn picture
+    float HalfW, HalfH;
+  };
+  // The rectangle is 80 x 40 at (100, 100): a scale of 20 x 10, or 20 x 20 keeping the aspect.
+  for (const TCase& c : {TCase{"corner", false, false, 102, 102, 40, 20},
+                         TCase{"corner, keeping the aspect", true, false, 102, 102, 40, 40},
+                         TCase{"centred on the corner", false, true, 100, 100, 40, 20}}) {
+    SCOPED_TRACE(c.Name);
+    scr_Clear();
+    Image.StrechDraw(Rectf(100, 100, 180, 140), clrWhite, c.KeepAspect, kSplit, 0, c.DoCenter);
+    const auto at = [&](float dx, float dy) {
+      return Pixel(static_cast<int>(c.CentreX + dx), static_cast<int>(c.CentreY + dy));
+    };
+    // Sampled away from the filtered seams and edges.
+    EXPECT_TRUE(ColorNear(at(-c.HalfW / 2, 0), kGreen));
+    EXPECT_TRUE(ColorNear(at(c.HalfW / 2, c.HalfH / 2), kBlue));
+    EXPECT_TRUE(ColorNear(at(-c.HalfW - 4, 0), kBlack));
+    EXPECT_TRUE(ColorNear(at(c.HalfW + 4, 0), kBlack));
+    EXPECT_TRUE(ColorNear(at(0, -c.HalfH - 4), kBlack));
+    EXPECT_TRUE(ColorNear(at(0, c.HalfH + 4), kBlack));
+    // The rectangle's far corner stays empty: the picture does not fill it.
+    EXPECT_TRUE(ColorNear(Pixel(170, 135), kBlack));
+  }
+  EXPECT_EQ(Image.Pattern.Name, "split");
 }
 
 TEST_F(TImageDrawTest, SparrowAndAtlasFilesOfOnePictureDrawTheSamePixels) {

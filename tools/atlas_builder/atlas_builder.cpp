@@ -4,12 +4,14 @@
 #include "atlas_packer.h"
 #include "atlas_raster.h"
 
+#include "common/source_reader.h"
+#include "common/tool_args.h"
+
 #include "engine/graphics/jwlImage.h"
 #include "engine/graphics/jwlPng.h"
 #include "platform/bsl_textures.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
@@ -42,26 +44,18 @@ void WriteSheet(const TAtlasManifest& manifest, TRasteriser& rasteriser, const s
   JWLSaveFile(output, JWLEncodePng(sheet.Width, sheet.Height, sheet.Pixels));
 }
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: atlas_builder [--embed] MANIFEST OUTPUT\n"
-               "  an atlas manifest writes OUTPUT (.jwlimg) and its page beside it (.png),\n"
-               "  or with --embed the page inside the atlas; a sheet manifest writes OUTPUT (.png)\n");
-  return 2;
-}
+constexpr const char* kUsage =
+    "usage: atlas_builder [--embed] MANIFEST OUTPUT\n"
+    "  an atlas manifest writes OUTPUT (.jwlimg) and its page beside it (.png),\n"
+    "  or with --embed the page inside the atlas; a sheet manifest writes OUTPUT (.png)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool embed = false;
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--embed") == 0)
-      embed = true;
-    else
-      arguments.emplace_back(argv[i]);
-  }
-  if (arguments.size() != 2) return Usage();
+  TToolArgs args("atlas_builder", kUsage, {{"--embed"}}, 2, 2);
+  if (const auto status = args.Parse(argc, argv)) return *status;
+  const std::vector<std::string>& arguments = args.Plain();
+  const bool embed = args.Has("--embed");
   try {
     const TAtlasManifest manifest = LoadAtlasManifest(arguments[0]);
     TRasteriser rasteriser;
@@ -69,6 +63,9 @@ int main(int argc, char** argv) {
       WriteSheet(manifest, rasteriser, arguments[1]);
     else
       WriteAtlas(manifest, rasteriser, arguments[1], embed ? tsEmbedded : tsExternal);
+  } catch (const ESourceError& error) {
+    std::fprintf(stderr, "atlas_builder: %s\n", error.what());
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "atlas_builder: %s: %s\n", arguments[0].c_str(), error.what());
     return 1;

@@ -31,6 +31,6 @@ struct TAtlasManifest {
   int FrameHeight = 0;
 };
 
-// Reads the manifest; source paths are resolved against the manifest's folder. Throws std::runtime_error
-// naming the file and line of the first fault.
+// Reads the manifest; source paths are resolved against the manifest's folder. Throws ESourceError at the
+// first fault (file:line:column), std::runtime_error when the file cannot be read.
 TAtlasManifest LoadAtlasManifest(const std::filesystem::path& fileName);

@@ -1,9 +1,9 @@
 // The board viewer: one level in a window, played with the mouse in a chosen mode so the rules can be seen at
 // work, or rendered for a number of fixed-time frames with a seeded random source and saved as a PNG.
+#include "viewer_assets.h"
 #include "viewer_options.h"
 #include "viewer_screenshot.h"
 
-#include "engine/graphics/jwlImageList.h"
 #include "game/app/Game_Global.h"
 #include "game/match3/Match3Engine.h"
 #include "platform/bsl_app.h"
@@ -34,8 +34,9 @@ class TViewer {
   void Load() {
     bsl_Enable(CORRECT_RESOLUTION | COLOR_BUFFER_CLEAR);
     scr_CorrectResolution(kDesignWidth, kDesignHeight);
-    FImages.LoadImage(DataFolder + "images/gameobjects.jwlimg", "gameobjects");
-    FEngine = std::make_unique<TMatch3Engine>(&FImages, FOptions.Seed);
+    FAssets = std::make_unique<TViewerAssets>(DataFolder);
+    FEngine = std::make_unique<TMatch3Engine>(&FAssets->Images(), FOptions.Seed);
+    FAssets->Attach(*FEngine);
     Start(FOptions.Mode);
   }
 
@@ -49,6 +50,12 @@ class TViewer {
     // A screenshot depends on the seed and the frame count only, never on where the pointer happens to be.
     if (!Screenshot()) PassaMouse();
     key_ClearState();
+  }
+
+  // The engine and the sounds go while the window and the sound device still exist.
+  void Exit() {
+    FEngine.reset();
+    if (FAssets) FAssets->ReleaseSounds();
   }
 
   void Draw() {
@@ -73,7 +80,7 @@ class TViewer {
     FEngine->Random().Seed(FOptions.Seed);
     FEngine->LoadLevel(FOptions.Level);
     FEngine->IniciaLevel(mode);
-    wnd_SetCaption("Board viewer - " + FOptions.Level + (mode == mmSwap ? " (swap)" : mode == mmPop ? " (pop)" : " (chain)"));
+    wnd_SetCaption("Board viewer - " + FOptions.Level + " (" + std::string(EnumWord(kMatchModeWords, mode)) + ")");
   }
 
   // The platform's mouse turned into the events the level screen passes on, as the game does.
@@ -93,7 +100,7 @@ class TViewer {
   }
 
   TViewerOptions FOptions;
-  TJWLImageList FImages;
+  std::unique_ptr<TViewerAssets> FAssets;
   std::unique_ptr<TMatch3Engine> FEngine;
   int32_t FFrames = 0;
   int FMouseX = -1, FMouseY = -1;
@@ -119,21 +126,21 @@ void Protegido(TAcao acao) {
 void OnLoad() { Protegido([] { Viewer->Load(); }); }
 void OnUpdate(double elapsedMs) { Protegido([elapsedMs] { Viewer->Update(elapsedMs); }); }
 void OnDraw() { Protegido([] { Viewer->Draw(); }); }
+void OnExit() { Viewer->Exit(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   TViewerOptions options;
-  if (const auto erro = ParseViewerOptions(argc, argv, options)) {
-    std::fprintf(stderr, "board_viewer: %s\n%s", erro->c_str(), kViewerUsage);
-    return 2;
-  }
+  if (const auto status = ParseViewerOptions(argc, argv, options)) return *status;
+  bsl_SetLogFileName(ViewerLogFileName());
   DataFolder = options.DataFolder.empty() ? bsl_GetStr(DIRECTORY_APPLICATION) + "data/" : options.DataFolder;
   TViewer viewer(options);
   Viewer = &viewer;
   bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
   bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(&OnUpdate));
   bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(&OnDraw));
+  bsl_Reg(SYS_EXIT, reinterpret_cast<void*>(&OnExit));
   scr_SetOptions(kDesignWidth, kDesignHeight, 0, false, false);
   wnd_SetCaption("Board viewer");
   if (!bsl_Start()) {

@@ -1,16 +1,19 @@
 // Reading the board viewer's command line.
 #include "viewer_options.h"
 
+#include "common/tool_args.h"
+
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
-const char* const kViewerUsage =
+namespace {
+
+constexpr const char* kUsage =
     "usage: board_viewer LEVEL.lvl [--mode swap|pop|chain] [--seed N] [--data DIR]\n"
     "                    [--screenshot FILE.png --frames N]\n"
     "In the window: keys 1, 2, 3 restart the level in swap, pop or chain mode; F12 saves the frame as\n"
-    "board_viewer.png; Escape quits.\n";
-
-namespace {
+    "board_viewer.png; Escape quits. The log goes to board_viewer-log.txt in the temporary folder.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -20,35 +23,28 @@ bool ParseNumber(std::string_view text, T& value) {
 
 }  // namespace
 
-TMatchMode ParseMode(const std::string& name) {
-  if (name == "swap") return mmSwap;
-  if (name == "pop") return mmPop;
-  if (name == "chain") return mmChain;
-  return mmNone;
+std::optional<int> ParseViewerOptions(int argc, char** argv, TViewerOptions& options) {
+  TToolArgs args("board_viewer", kUsage,
+                 {{"--mode", 1}, {"--seed", 1}, {"--frames", 1}, {"--screenshot", 1}, {"--data", 1}}, 1, 1);
+  if (const auto status = args.Parse(argc, argv)) return status;
+  options.Level = args.Plain()[0];
+  if (args.Has("--mode")) {
+    const std::optional<TMatchMode> mode = EnumFromWord(kMatchModeWords, args.Value("--mode"));
+    if (!mode) return args.Refuse("unknown mode " + args.Value("--mode"));
+    options.Mode = *mode;
+  }
+  if (args.Has("--seed") && !ParseNumber(args.Value("--seed"), options.Seed))
+    return args.Refuse("bad seed " + args.Value("--seed"));
+  if (args.Has("--frames") && (!ParseNumber(args.Value("--frames"), options.Frames) || options.Frames < 1))
+    return args.Refuse("bad frame count " + args.Value("--frames"));
+  options.Screenshot = args.Value("--screenshot");
+  options.DataFolder = args.Value("--data");
+  if (!options.DataFolder.empty() && options.DataFolder.back() != '/') options.DataFolder += '/';
+  return std::nullopt;
 }
 
-std::optional<std::string> ParseViewerOptions(int argc, char** argv, TViewerOptions& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--mode" && hasValue) {
-      options.Mode = ParseMode(argv[++i]);
-      if (options.Mode == mmNone) return std::string("unknown mode ") + argv[i];
-    } else if (arg == "--seed" && hasValue) {
-      if (!ParseNumber(argv[++i], options.Seed)) return std::string("bad seed ") + argv[i];
-    } else if (arg == "--frames" && hasValue) {
-      if (!ParseNumber(argv[++i], options.Frames) || options.Frames < 1) return std::string("bad frame count ") + argv[i];
-    } else if (arg == "--screenshot" && hasValue) {
-      options.Screenshot = argv[++i];
-    } else if (arg == "--data" && hasValue) {
-      options.DataFolder = argv[++i];
-      if (!options.DataFolder.empty() && options.DataFolder.back() != '/') options.DataFolder += '/';
-    } else if (!arg.starts_with("--") && options.Level.empty()) {
-      options.Level = arg;
-    } else {
-      return "unexpected argument " + arg;
-    }
-  }
-  if (options.Level.empty()) return std::string("no level file given");
-  return std::nullopt;
+std::string ViewerLogFileName() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return ((error ? std::filesystem::path("/tmp") : folder) / "board_viewer-log.txt").string();
 }

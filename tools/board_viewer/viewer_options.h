@@ -16,8 +16,7 @@ struct TViewerOptions {
   int32_t Frames = 120;
 };
 
-// Fills the options, or returns the text to show when the command line is wrong.
-std::optional<std::string> ParseViewerOptions(int argc, char** argv, TViewerOptions& options);
-// "swap", "pop" or "chain"; mmNone for anything else.
-TMatchMode ParseMode(const std::string& name);
-extern const char* const kViewerUsage;
+// Fills the options; the exit status when the viewer stops here (--help, or a wrong command line).
+std::optional<int> ParseViewerOptions(int argc, char** argv, TViewerOptions& options);
+// Where the viewer keeps its log: the temporary folder, never the current one.
+std::string ViewerLogFileName();

@@ -8,6 +8,8 @@
 #include "glyph_render.h"
 #include "jwlfnt_writer.h"
 
+#include "common/tool_args.h"
+
 #include "engine/graphics/jwlPng.h"
 #include "engine/graphics/jwlStream.h"
 
@@ -49,22 +51,19 @@ void ReportMissing(const TRenderedFont& font, const std::string& fontFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: font_baker FONT_FILE PIXEL_SIZE OUTPUT_FOLDER NAME\n");
-    return 2;
-  }
-  const std::string fontFile = argv[1];
-  const int pixelSize = std::atoi(argv[2]);
-  const std::string stem = std::string(argv[3]) + "/" + argv[4];
-  if (pixelSize < 4 || pixelSize > 200) {
-    std::fprintf(stderr, "font_baker: pixel size %s is outside 4 to 200\n", argv[2]);
-    return 2;
-  }
+  TToolArgs args("font_baker", "usage: font_baker FONT_FILE PIXEL_SIZE OUTPUT_FOLDER NAME\n", {}, 4, 4);
+  if (const auto status = args.Parse(argc, argv)) return *status;
+  const std::vector<std::string>& plain = args.Plain();
+  const std::string& fontFile = plain[0];
+  const int pixelSize = std::atoi(plain[1].c_str());
+  const std::string& name = plain[3];
+  const std::string stem = plain[2] + "/" + name;
+  if (pixelSize < 4 || pixelSize > 200) return args.Refuse("pixel size " + plain[1] + " is outside 4 to 200");
   try {
     const TRenderedFont font = RenderGlyphs(fontFile, pixelSize, Windows1252Printable());
     ReportMissing(font, fontFile);
     BakeEngineFont(font, stem);
-    BakeJewelFont(font, {argv[4], font.Family, pixelSize}, stem);
+    BakeJewelFont(font, {name, font.Family, pixelSize}, stem);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "font_baker: %s\n", error.what());
     return 1;

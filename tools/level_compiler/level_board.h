@@ -15,9 +15,9 @@ class TJWLImageList;
 // folder the game's data folder (the reader looks for backgrounds there).
 void LoadLevelAtlas(TJWLImageList& images, const std::string& dataFolder);
 
-// Throws ELevelSource for a level the game could not play as written.
+// Throws ESourceError for a level the game could not play as written.
 std::vector<uint8_t> CompileLevel(const TLevelText& level, TJWLImageList& images);
-// Throws what the game's reader throws for a bad file, and ELevelSource for a level the text cannot hold.
+// Throws what the game's reader throws for a bad file, and ESourceError for a level the text cannot hold.
 TLevelText DecompileLevel(std::span<const uint8_t> bytes, TJWLImageList& images, const std::string& fileName);
 
 // Keys, padlocks, regions, chests and token kinds across the whole grid (level_rules.cpp).

@@ -1,6 +1,5 @@
 // The words that describe one cell in a legend entry, both ways, and the built-in legend.
 #include "level_text.h"
-#include "level_words.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,8 +28,8 @@ const char* ObjectWord(TCellObject object) {
   return "nothing";
 }
 
-void ParseToken(TWordReader& words, TCellText& cell) {
-  const std::string spec = words.Next("token kind");
+void ParseToken(TSourceLine& words, TCellText& cell) {
+  const std::string spec = words.Word("token kind");
   if (spec == "?") return;
   const size_t slash = spec.find('/');
   const auto kind = [&](const std::string& text) {
@@ -44,46 +43,40 @@ void ParseToken(TWordReader& words, TCellText& cell) {
   if (slash != std::string::npos) cell.PopKind = kind(spec.substr(slash + 1));
 }
 
-void ParseChest(TWordReader& words, TCellText& cell) {
+void ParseChest(TSourceLine& words, TCellText& cell) {
   TChestText chest;
-  chest.Number = words.Number("chest number", 1, kMaxChest);
-  const std::string& content = words.Next("chest content");
+  chest.Number = words.Integer("chest number", 1, kMaxChest);
+  const std::string& content = words.Word("chest content");
   const auto found = std::find(kContents.begin(), kContents.end(), content);
   if (found == kContents.end()) words.Fail("chest content is gold, armory, supplies or food, not \"" + content + "\"");
   chest.Content = static_cast<int32_t>(found - kContents.begin()) + 1;
-  chest.Amount = words.Number("chest amount", 0, INT32_MAX);
+  chest.Amount = words.Integer("chest amount", 0, INT32_MAX);
   for (const TChestText& other : cell.Chests)
     if (other.Number == chest.Number) words.Fail("chest " + std::to_string(chest.Number) + " given twice");
   cell.Chests.push_back(chest);
 }
 
-// What one cell cannot hold together.
-void CheckCell(const TCellText& cell, const TWordReader& words) {
+// What one cell cannot hold together; faults point at the entry's first word.
+void CheckCell(const TCellText& cell, const TSourceLine& words, size_t first) {
+  const auto fail = [&](const std::string& message) { words.FailAtWord(first, message); };
   const bool anything = cell.EmptyAtStart || cell.Region != 0 || cell.Padlock != 0 || cell.Special != 0 ||
                         cell.Object != TCellObject::None || !cell.Chests.empty();
-  if (cell.Hole && anything) words.Fail("a hole holds nothing else");
-  if (!cell.Prison.empty() && cell.Object != TCellObject::Token) words.Fail("a prison needs a token to hold");
+  if (cell.Hole && anything) fail("a hole holds nothing else");
+  if (!cell.Prison.empty() && cell.Object != TCellObject::Token) fail("a prison needs a token to hold");
   if (cell.Padlock != 0 &&
       (cell.Region != 0 || cell.Object != TCellObject::None || cell.Special != 0 || !cell.Chests.empty()))
-    words.Fail("a padlock cell is always open and holds no object, tile or chest");
+    fail("a padlock cell is always open and holds no object, tile or chest");
   for (const TChestText& chest : cell.Chests)
     if (chest.Number <= kChestsOnBoard && cell.Object != TCellObject::None)
-      words.Fail("chest " + std::to_string(chest.Number) + " stands on the cell, which cannot hold a " +
-                 ObjectWord(cell.Object) + " too");
+      fail("chest " + std::to_string(chest.Number) + " stands on the cell, which cannot hold a " +
+           ObjectWord(cell.Object) + " too");
 }
 
 }  // namespace
 
-void FailAt(const std::string& fileName, TSourcePos pos, const std::string& message) {
-  std::string where = fileName;
-  if (pos.Line > 0) where += ":" + std::to_string(pos.Line);
-  if (pos.Column > 0) where += ":" + std::to_string(pos.Column);
-  throw ELevelSource(where + ": " + message);
-}
-
-TCellText ParseCellWords(const std::vector<std::string>& list, const std::string& fileName, TSourcePos pos) {
+TCellText ParseCellWords(TSourceLine& words) {
   TCellText cell;
-  TWordReader words(list, fileName, pos);
+  const size_t first = words.Count() - words.Left();
   bool seenSpecial = false, seenPrison = false;
   const auto setObject = [&](TCellObject object) {
     if (cell.Object != TCellObject::None)
@@ -96,7 +89,7 @@ TCellText ParseCellWords(const std::vector<std::string>& list, const std::string
   };
   bool seenHole = false, seenEmpty = false;
   while (!words.AtEnd()) {
-    const std::string word = words.Next("cell word");
+    const std::string word = words.Word("cell word");
     if (word == "hole") {
       once(seenHole, word);
       cell.Hole = true;
@@ -105,10 +98,10 @@ TCellText ParseCellWords(const std::vector<std::string>& list, const std::string
       cell.EmptyAtStart = true;
     } else if (word == "region") {
       if (cell.Region != 0) words.Fail("\"region\" given twice");
-      cell.Region = words.Number("region number", 1, kMaxKey);
+      cell.Region = words.Integer("region number", 1, kMaxKey);
     } else if (word == "padlock") {
       if (cell.Padlock != 0) words.Fail("\"padlock\" given twice");
-      cell.Padlock = words.Number("padlock number", 1, kMaxKey);
+      cell.Padlock = words.Integer("padlock number", 1, kMaxKey);
     } else if (word == "gold" || word == "metal") {
       once(seenSpecial, "gold/metal");
       cell.Special = word == "gold" ? 1 : 2;
@@ -117,10 +110,10 @@ TCellText ParseCellWords(const std::vector<std::string>& list, const std::string
       ParseToken(words, cell);
     } else if (word == "prison") {
       once(seenPrison, word);
-      cell.Prison = words.Next("prison picture");
+      cell.Prison = words.Word("prison picture");
     } else if (word == "key") {
       setObject(TCellObject::Key);
-      cell.Key = words.Number("key number", 1, kMaxKey);
+      cell.Key = words.Integer("key number", 1, kMaxKey);
     } else if (word == "chest") {
       ParseChest(words, cell);
     } else {
@@ -130,7 +123,7 @@ TCellText ParseCellWords(const std::vector<std::string>& list, const std::string
       setObject(found->Object);
     }
   }
-  CheckCell(cell, words);
+  CheckCell(cell, words, first);
   std::sort(cell.Chests.begin(), cell.Chests.end(),
             [](const TChestText& a, const TChestText& b) { return a.Number < b.Number; });
   return cell;
@@ -178,7 +171,8 @@ const std::vector<std::pair<char, TCellText>>& BuiltinLegend() {
         {'m', "metal"}};
     std::vector<std::pair<char, TCellText>> cells;
     for (const auto& [character, text] : entries) {
-      cells.emplace_back(character, ParseCellWords(SplitWords(text), "built-in legend", {}));
+      TSourceText source("built-in legend", text);
+      cells.emplace_back(character, source.Lines().empty() ? TCellText{} : ParseCellWords(source.Lines().front()));
     }
     for (char kind = '1'; kind <= '9'; ++kind) {
       TCellText token;

@@ -2,33 +2,26 @@
 // own level reader and writer.
 #include "level_board.h"
 
+#include "common/tool_args.h"
+
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlStream.h"
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: level_compiler compile --data DATA SOURCE OUTPUT\n"
-               "       level_compiler decompile --data DATA LEVEL [OUTPUT]\n"
-               "  DATA is the data folder holding images/gameobjects (the board's pictures);\n"
-               "  decompile writes the text to OUTPUT, or to standard output without one\n");
-  return 2;
-}
-
-std::string ReadText(const std::string& fileName) {
-  const std::vector<uint8_t> bytes = JWLLoadFile(fileName);
-  return std::string(bytes.begin(), bytes.end());
-}
+constexpr const char* kUsage =
+    "usage: level_compiler compile --data DATA SOURCE OUTPUT\n"
+    "       level_compiler decompile --data DATA LEVEL [OUTPUT]\n"
+    "  DATA is the data folder holding images/gameobjects (the board's pictures);\n"
+    "  decompile writes the text to OUTPUT, or to standard output without one\n";
 
 void Compile(const std::string& source, const std::string& output, TJWLImageList& images) {
-  const TLevelText level = ParseLevelText(ReadText(source), source);
+  const TLevelText level = ParseLevelText(ReadSourceFile(source), source);
   JWLSaveFile(output, CompileLevel(level, images));
 }
 
@@ -52,11 +45,16 @@ void Decompile(const std::string& input, const std::string& output, TJWLImageLis
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5 || std::strcmp(argv[2], "--data") != 0) return Usage();
-  const std::string command = argv[1], data = argv[3], input = argv[4];
-  const std::string output = argc > 5 ? argv[5] : "";
-  if (argc > 6 || (command == "compile" && argc != 6) || (command != "compile" && command != "decompile"))
-    return Usage();
+  TToolArgs args("level_compiler", kUsage, {{"--data", 1}}, 2, 3);
+  if (const auto status = args.Parse(argc, argv)) return *status;
+  const std::vector<std::string>& plain = args.Plain();
+  const std::string& command = plain[0];
+  const std::string& input = plain[1];
+  const std::string output = plain.size() > 2 ? plain[2] : "";
+  if (command != "compile" && command != "decompile") return args.Refuse("unknown command " + command);
+  if (command == "compile" && output.empty()) return args.Refuse("compile needs an OUTPUT");
+  if (!args.Has("--data")) return args.Refuse("--data is required");
+  const std::string data = args.Value("--data");
   try {
     TJWLImageList images;
     LoadLevelAtlas(images, data);
@@ -64,7 +62,7 @@ int main(int argc, char** argv) {
       Compile(input, output, images);
     else
       Decompile(input, output, images);
-  } catch (const ELevelSource& error) {
+  } catch (const ESourceError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   } catch (const std::exception& error) {

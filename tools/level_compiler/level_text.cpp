@@ -1,13 +1,13 @@
 // Reading and printing the level text: the settings, the legend and the board grid.
 #include "level_text.h"
-#include "level_words.h"
 
 #include "game/match3/LevelFileLimits.h"
+#include "game/match3/Match3Types.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -17,7 +17,6 @@ using LevelFileLimits::kMaxTabSize;
 constexpr int32_t kMaxInnerCells = LevelFileLimits::kMaxCells - 2;
 constexpr int kSettingWidth = 12;
 
-const std::array<const char*, 4> kTypes = {"swap", "pop", "token-in-hand", "chain"};
 const std::array<const char*, 4> kFlags = {"dark", "rotating", "gift", "obstacle"};
 const std::array<const char*, 4> kNeeds = {"ice", "chain", "box", "rock"};
 
@@ -34,7 +33,7 @@ const TCellText* FindBuiltin(char character) {
 }
 
 template <size_t N>
-size_t WordIndex(const std::array<const char*, N>& table, const std::string& word, TWordReader& words,
+size_t WordIndex(const std::array<const char*, N>& table, const std::string& word, TSourceLine& words,
                  const std::string& what) {
   for (size_t i = 0; i < N; ++i)
     if (word == table[i]) return i;
@@ -45,27 +44,25 @@ size_t WordIndex(const std::array<const char*, N>& table, const std::string& wor
 
 class TLevelParser {
  public:
-  TLevelParser(const std::string& text, const std::string& fileName) : FText(text) { FLevel.FileName = fileName; }
+  TLevelParser(const std::string& text, const std::string& fileName) : FSource(fileName, text) {
+    FLevel.FileName = fileName;
+  }
 
   TLevelText Parse() {
-    std::istringstream lines(FText);
     enum { Settings, Legend, Board } section = Settings;
-    std::string line;
-    for (FLine = 1; std::getline(lines, line); ++FLine) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (const size_t comment = line.find('#'); comment != std::string::npos) line.resize(comment);
-      const std::vector<std::string> words = SplitWords(line);
-      if (words.empty()) continue;
-      if (words.size() == 1 && words[0] == "legend") {
-        if (section != Settings) Fail("\"legend\" comes once, before \"board\"");
+    for (TSourceLine& line : FSource.Lines()) {
+      FLine = line.Number();
+      const std::string& first = line.Words().front().Text;
+      if (line.Count() == 1 && first == "legend") {
+        if (section != Settings) line.FailAtWord(0, "\"legend\" comes once, before \"board\"");
         section = Legend;
-      } else if (words.size() == 1 && words[0] == "board") {
-        if (section == Board) Fail("\"board\" given twice");
+      } else if (line.Count() == 1 && first == "board") {
+        if (section == Board) line.FailAtWord(0, "\"board\" given twice");
         section = Board;
       } else if (section == Settings) {
-        ParseSetting(words);
+        ParseSetting(line);
       } else if (section == Legend) {
-        ParseLegendEntry(words);
+        ParseLegendEntry(line);
       } else {
         ParseRow(line);
       }
@@ -75,112 +72,110 @@ class TLevelParser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message, int column = 0) const {
-    FailAt(FLevel.FileName, {FLine, column}, message);
-  }
+  [[noreturn]] void Fail(const std::string& message) const { FailAt(FLevel.FileName, {FLine, 0}, message); }
 
-  void ParseSetting(const std::vector<std::string>& list) {
-    const std::string& name = list[0];
+  void ParseSetting(TSourceLine& words) {
+    const std::string name = words.Word("setting");
     if (const auto seen = FSettings.find(name); seen != FSettings.end())
-      Fail("\"" + name + "\" given twice (first on line " + std::to_string(seen->second) + ")");
+      words.Fail("\"" + name + "\" given twice (first on line " + std::to_string(seen->second) + ")");
     FSettings[name] = FLine;
-    TWordReader words(list, FLevel.FileName, {FLine, 0}, 1);
     TLevelText& level = FLevel;
     if (name == "type") {
-      level.Type = static_cast<uint8_t>(WordIndex(kTypes, words.Next("level type"), words, "the level type"));
+      const std::string& type = words.Word("level type");
+      const std::optional<TTipoLevel> value = EnumFromWord(kTipoLevelWords, type);
+      if (!value) words.Fail("the level type is " + EnumWordList(kTipoLevelWords, " or ") + ", not \"" + type + "\"");
+      level.Type = *value;
     } else if (name == "background") {
-      level.Background = words.Next("background name");
+      level.Background = words.Word("background name");
       level.BackgroundLine = FLine;
-      if (!PlainName(level.Background)) Fail("a background is a plain name of letters, digits, '_' and '-'");
+      if (!PlainName(level.Background)) words.Fail("a background is a plain name of letters, digits, '_' and '-'");
     } else if (name == "cell") {
-      level.CellWidth = words.Number("cell width", 1, kMaxTabSize);
-      level.CellHeight = words.Number("cell height", 1, kMaxTabSize);
+      level.CellWidth = words.Integer("cell width", 1, kMaxTabSize);
+      level.CellHeight = words.Integer("cell height", 1, kMaxTabSize);
     } else if (name == "offset") {
-      const int32_t x = words.Number("offset x", -kMaxOffset, kMaxOffset);
-      level.Offset = std::pair{x, words.Number("offset y", -kMaxOffset, kMaxOffset)};
+      const int32_t x = words.Integer("offset x", -kMaxOffset, kMaxOffset);
+      level.Offset = std::pair{x, words.Integer("offset y", -kMaxOffset, kMaxOffset)};
     } else if (name == "time") {
-      level.Time = words.Number("time in seconds", 1, INT32_MAX);
+      level.Time = words.Integer("time in seconds", 1, INT32_MAX);
     } else if (name == "kinds") {
       ParseKinds(words);
     } else if (name == "collect") {
-      for (int32_t& need : level.Collect) need = words.Number("token count", 0, INT32_MAX);
+      for (int32_t& need : level.Collect) need = words.Integer("token count", 0, INT32_MAX);
     } else if (name == "break") {
       ParseBreak(words);
     } else if (name == "flags") {
       std::array<bool*, 4> flags = {&level.Dark, &level.Rotating, &level.Gift, &level.Obstacle};
       while (!words.AtEnd()) {
-        bool& flag = *flags[WordIndex(kFlags, words.Next("flag"), words, "a flag")];
-        if (flag) Fail("a flag given twice");
+        bool& flag = *flags[WordIndex(kFlags, words.Word("flag"), words, "a flag")];
+        if (flag) words.Fail("a flag given twice");
         flag = true;
       }
     } else if (name == "padding") {
-      level.Padding = static_cast<uint8_t>(words.Number("padding byte", 0, 255));
+      level.Padding = static_cast<uint8_t>(words.Integer("padding byte", 0, 255));
     } else if (name == "seed") {
-      level.Seed = words.Number<uint64_t>("seed", 0, UINT64_MAX);
+      level.Seed = words.Integer<uint64_t>("seed", 0, UINT64_MAX);
     } else {
-      Fail("unknown setting \"" + name + "\"");
+      words.Fail("unknown setting \"" + name + "\"");
     }
     words.ExpectEnd();
   }
 
-  void ParseKinds(TWordReader& words) {
+  void ParseKinds(TSourceLine& words) {
     FLevel.KindsLine = FLine;
-    while (!words.AtEnd()) FLevel.Kinds.push_back(words.Number("token kind", 1, INT32_MAX));
+    while (!words.AtEnd()) FLevel.Kinds.push_back(words.Integer("token kind", 1, INT32_MAX));
     const std::set<int32_t> distinct(FLevel.Kinds.begin(), FLevel.Kinds.end());
     if (distinct.size() < 3) Fail("a level needs at least three different token kinds");
   }
 
-  void ParseBreak(TWordReader& words) {
+  void ParseBreak(TSourceLine& words) {
     FLevel.BreakLine = FLine;
     std::array<int32_t*, 4> needs = {&FLevel.NeedIce, &FLevel.NeedChain, &FLevel.NeedBox, &FLevel.NeedRock};
     std::set<size_t> seen;
     while (!words.AtEnd()) {
-      const size_t index = WordIndex(kNeeds, words.Next("obstacle"), words, "an obstacle to break");
-      if (!seen.insert(index).second) Fail(std::string("\"") + kNeeds[index] + "\" given twice");
-      *needs[index] = words.Number("count", 0, INT32_MAX);
+      const size_t index = WordIndex(kNeeds, words.Word("obstacle"), words, "an obstacle to break");
+      if (!seen.insert(index).second) words.Fail(std::string("\"") + kNeeds[index] + "\" given twice");
+      *needs[index] = words.Integer("count", 0, INT32_MAX);
     }
   }
 
-  void ParseLegendEntry(const std::vector<std::string>& words) {
-    if (words[0].size() != 1) Fail("a legend entry starts with one character, not \"" + words[0] + "\"");
-    const char character = words[0][0];
-    if (FindBuiltin(character) != nullptr) Fail(std::string("'") + character + "' is a built-in character");
+  void ParseLegendEntry(TSourceLine& words) {
+    const std::string& first = words.Word("legend character");
+    if (first.size() != 1) words.Fail("a legend entry starts with one character, not \"" + first + "\"");
+    const char character = first[0];
+    if (FindBuiltin(character) != nullptr) words.Fail(std::string("'") + character + "' is a built-in character");
     if (FLegend.count(character) != 0)
-      Fail(std::string("'") + character + "' given twice (first on line " +
-           std::to_string(FLegend[character].second) + ")");
-    FLegend[character] = {
-        ParseCellWords(std::vector<std::string>(words.begin() + 1, words.end()), FLevel.FileName, {FLine, 0}), FLine};
+      words.Fail(std::string("'") + character + "' given twice (first on line " +
+                 std::to_string(FLegend[character].second) + ")");
+    FLegend[character] = {ParseCellWords(words), FLine};
   }
 
-  void ParseRow(const std::string& line) {
-    std::vector<std::pair<char, int>> row;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (line[i] == ' ' || line[i] == '\t') continue;
-      if (i + 1 < line.size() && line[i + 1] != ' ' && line[i + 1] != '\t')
-        Fail("cells are single characters separated by blanks", static_cast<int>(i + 1));
-      row.emplace_back(line[i], static_cast<int>(i + 1));
-    }
+  void ParseRow(const TSourceLine& line) {
+    const std::vector<TSourceWord>& row = line.Words();
+    for (const TSourceWord& word : row)
+      if (word.Quoted || word.Text.size() != 1)
+        line.FailAtColumn(word.Column, "cells are single characters separated by blanks");
     if (FLevel.Rows == 0) FLevel.Columns = static_cast<int32_t>(row.size());
     if (static_cast<int32_t>(row.size()) != FLevel.Columns)
       Fail("this row has " + std::to_string(row.size()) + " cells, the first has " + std::to_string(FLevel.Columns));
     if (FLevel.Columns > kMaxInnerCells || FLevel.Rows >= kMaxInnerCells) Fail("the board is too large");
-    for (const auto& [character, column] : row) {
+    for (const TSourceWord& word : row) {
+      const char character = word.Text[0];
       const TCellText* cell = FindBuiltin(character);
       if (cell == nullptr) {
         const auto entry = FLegend.find(character);
         if (entry == FLegend.end())
-          Fail(std::string("'") + character + "' is neither built in nor in the legend", column);
+          line.FailAtColumn(word.Column, std::string("'") + character + "' is neither built in nor in the legend");
         cell = &entry->second.first;
         FUsed.insert(character);
       }
       FLevel.Cells.push_back(*cell);
-      FLevel.CellPos.push_back({FLine, column});
+      FLevel.CellPos.push_back({FLine, word.Column});
     }
     ++FLevel.Rows;
   }
 
   void Finish() {
-    --FLine;  // messages about the whole file point at its end
+    FLine = FSource.LastLine();  // messages about the whole file point at its end
     if (FLevel.Rows == 0) Fail("the level has no \"board\" grid");
     if (FLevel.Kinds.empty()) Fail("the level has no \"kinds\" setting");
     for (const auto& [character, entry] : FLegend)
@@ -188,7 +183,7 @@ class TLevelParser {
         FailAt(FLevel.FileName, {entry.second, 0}, std::string("'") + character + "' is never used on the board");
   }
 
-  const std::string& FText;
+  TSourceText FSource;
   TLevelText FLevel;
   int FLine = 0;
   std::map<std::string, int> FSettings;
@@ -230,20 +225,14 @@ std::string LegendPool() {
 
 }  // namespace
 
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
-}
-
 TLevelText ParseLevelText(const std::string& text, const std::string& fileName) {
   return TLevelParser(text, fileName).Parse();
 }
 
 std::string PrintLevelText(const TLevelText& level) {
   std::string text;
-  text += Setting("type", level.Type < kTypes.size() ? kTypes[level.Type] : std::to_string(level.Type));
+  const std::string_view type = EnumWord(kTipoLevelWords, static_cast<TTipoLevel>(level.Type));
+  text += Setting("type", type.empty() ? std::to_string(level.Type) : std::string(type));
   text += Setting("background", level.Background);
   text += Setting("cell", std::to_string(level.CellWidth) + " " + std::to_string(level.CellHeight));
   if (level.Offset)
@@ -283,7 +272,8 @@ std::string PrintLevelText(const TLevelText& level) {
         if (known != legend.end()) {
           character = known->first;
         } else {
-          if (legend.size() >= pool.size()) throw ELevelSource("the level has more different cells than characters");
+          if (legend.size() >= pool.size())
+            FailAt(level.FileName, {}, "the level has more different cells than characters");
           character = pool[legend.size()];
           legend.emplace_back(character, &cell);
         }

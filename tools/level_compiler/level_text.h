@@ -1,27 +1,14 @@
 // The readable form of a level: its settings, and a grid of cells each described by a legend character.
 #pragma once
 
+#include "common/source_reader.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Where something came from in a source; line 0 when it was not read from one.
-struct TSourcePos {
-  int Line = 0;
-  int Column = 0;
-};
-
-// A source error, its message already prefixed with "file:line[:column]: ".
-class ELevelSource : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void FailAt(const std::string& fileName, TSourcePos pos, const std::string& message);
 
 enum class TCellObject { None, Token, Rock, Box, BoxBomb, Key };
 
@@ -48,8 +35,8 @@ struct TCellText {
   bool operator==(const TCellText&) const = default;
 };
 
-// Parses the words of a legend entry; messages point at pos.
-TCellText ParseCellWords(const std::vector<std::string>& words, const std::string& fileName, TSourcePos pos);
+// Reads the words of a legend entry from the line's reading point to its end.
+TCellText ParseCellWords(TSourceLine& words);
 std::string CellWords(const TCellText& cell);
 // The characters every level knows without a legend entry.
 const std::vector<std::pair<char, TCellText>>& BuiltinLegend();

@@ -1,9 +1,8 @@
 // The settings of an effect source, each bound to the effect's field it sets.
 #include "effect_fields.h"
 
-#include <array>
 #include <limits>
-#include <stdexcept>
+#include <optional>
 
 namespace {
 
@@ -18,20 +17,15 @@ std::string Join(std::initializer_list<std::string> parts) {
   return text;
 }
 
-float FloatIn(TSourceArgs& args, float least, float most) {
-  const float value = args.Float();
-  if (value < least || value > most)
-    throw std::runtime_error(FloatText(value) + " is out of range " + FloatText(least) + " to " + FloatText(most));
-  return value;
-}
+float FloatIn(TSourceLine& args, float least, float most) { return args.Real<float>("value", least, most); }
 
 // [SECTION] Kinds of setting
 
 template <typename TMember>
 TEffectField FloatField(std::string_view keyword, TMember member, float least = -kHuge, float most = kHuge) {
   return {keyword,
-          [=](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 1);
+          [=](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 1);
             e.*member = FloatIn(a, least, most);
           },
           [=](const TEffect& e) { return TLines{FloatText(e.*member)}; }};
@@ -40,27 +34,27 @@ TEffectField FloatField(std::string_view keyword, TMember member, float least = 
 template <typename T>
 TEffectField IntegerField(std::string_view keyword, T TEffect::*member, int64_t least, int64_t most) {
   return {keyword,
-          [=](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 1);
-            e.*member = static_cast<T>(a.Integer(least, most));
+          [=](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 1);
+            e.*member = static_cast<T>(a.Integer<int64_t>(keyword, least, most));
           },
           [=](const TEffect& e) { return TLines{std::to_string(e.*member)}; }};
 }
 
 TEffectField YesNoField(std::string_view keyword, bool TEffect::*member) {
   return {keyword,
-          [=](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 1);
-            e.*member = a.YesNo();
+          [=](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 1);
+            e.*member = a.YesNo(keyword);
           },
           [=](const TEffect& e) { return TLines{e.*member ? "yes" : "no"}; }};
 }
 
 TEffectField TextField(std::string_view keyword, std::string TEffect::*member) {
   return {keyword,
-          [=](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 1);
-            e.*member = a.Text();
+          [=](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 1);
+            e.*member = a.Text(keyword);
           },
           [=](const TEffect& e) { return TLines{QuotedText(e.*member)}; }};
 }
@@ -68,12 +62,12 @@ TEffectField TextField(std::string_view keyword, std::string TEffect::*member) {
 // "MIN [MAX]": one value stands for both.
 TEffectField RangeField(std::string_view keyword, TJWLParticleParameter1f TEffect::*member, float least = -kHuge) {
   return {keyword,
-          [=](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 2);
+          [=](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 2);
             TJWLParticleParameter1f range;
             range.Min = range.Max = FloatIn(a, least, kHuge);
             if (a.Left() > 0) range.Max = FloatIn(a, least, kHuge);
-            if (range.Min > range.Max) throw std::runtime_error("the smaller value comes first");
+            if (range.Min > range.Max) a.Fail("the smaller value comes first");
             e.*member = range;
           },
           [=](const TEffect& e) {
@@ -84,12 +78,12 @@ TEffectField RangeField(std::string_view keyword, TJWLParticleParameter1f TEffec
 }
 
 // "X Y [Z]": Z is 0 when left out.
-TVector3f ReadVector(TSourceArgs& a) {
-  a.ExpectCount(2, 3);
+TVector3f ReadVector(TSourceLine& a) {
+  a.ExpectLeft(2, 3);
   TVector3f vector;
-  vector.X = a.Float();
-  vector.Y = a.Float();
-  vector.Z = a.Left() > 0 ? a.Float() : 0.0f;
+  vector.X = FloatIn(a, -kHuge, kHuge);
+  vector.Y = FloatIn(a, -kHuge, kHuge);
+  vector.Z = a.Left() > 0 ? FloatIn(a, -kHuge, kHuge) : 0.0f;
   return vector;
 }
 
@@ -99,31 +93,26 @@ std::string VectorText(const TVector3f& vector) {
 }
 
 TEffectField VectorField(std::string_view keyword, TVector3f TEffect::*member) {
-  return {keyword, [=](TSourceArgs& a, TEffect& e) { e.*member = ReadVector(a); },
+  return {keyword, [=](TSourceLine& a, TEffect& e) { e.*member = ReadVector(a); },
           [=](const TEffect& e) { return TLines{VectorText(e.*member)}; }};
 }
 
 template <typename E, size_t N>
-TEffectField EnumField(std::string_view keyword, E TEffect::*member, const std::array<std::string_view, N>& words,
+TEffectField EnumField(std::string_view keyword, E TEffect::*member, const TEnumWords<E, N>& words,
                        bool (*allowed)(E) = nullptr, std::string_view refusal = {}) {
   return {keyword,
-          [=](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 1);
-            const std::string word = a.Word();
-            std::string known;
-            for (size_t i = 0; i < N; ++i) {
-              if (words[i] == word) {
-                if (allowed && !allowed(static_cast<E>(i))) throw std::runtime_error(std::string(refusal));
-                e.*member = static_cast<E>(i);
-                return;
-              }
-              known += (i ? ", " : "") + std::string(words[i]);
-            }
-            throw std::runtime_error("unknown " + std::string(keyword) + " \"" + word + "\" (one of " + known + ")");
+          [=](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 1);
+            const std::string& word = a.Word(keyword);
+            const std::optional<E> value = EnumFromWord(words, word);
+            if (!value)
+              a.Fail("unknown " + std::string(keyword) + " \"" + word + "\" (one of " + EnumWordList(words) + ")");
+            if (allowed && !allowed(*value)) a.Fail(std::string(refusal));
+            e.*member = *value;
           },
           [=](const TEffect& e) {
-            const size_t index = static_cast<size_t>(e.*member);
-            return TLines{index < N ? std::string(words[index]) : std::to_string(index)};
+            const std::string_view word = EnumWord(words, e.*member);
+            return TLines{word.empty() ? std::to_string(static_cast<size_t>(e.*member)) : std::string(word)};
           }};
 }
 
@@ -132,11 +121,11 @@ TEffectField EnumField(std::string_view keyword, E TEffect::*member, const std::
 // Frames are numbered from 1 as the game draws them (pattern + 1).
 TEffectField FramesField() {
   return {"frames",
-          [](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(1, 2);
-            const int64_t first = a.Integer(1, 65536);
-            const int64_t last = a.Left() > 0 ? a.Integer(1, 65536) : first;
-            if (first > last) throw std::runtime_error("the smaller frame comes first");
+          [](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(1, 2);
+            const int64_t first = a.Integer<int64_t>("frame", 1, 65536);
+            const int64_t last = a.Left() > 0 ? a.Integer<int64_t>("frame", 1, 65536) : first;
+            if (first > last) a.Fail("the smaller frame comes first");
             e.PatternIndex = {static_cast<uint16_t>(first - 1), static_cast<uint16_t>(last - 1)};
           },
           [](const TEffect& e) {
@@ -147,7 +136,7 @@ TEffectField FramesField() {
           }};
 }
 
-void ReadColor(TSourceArgs& a, TColor4f& color) {
+void ReadColor(TSourceLine& a, TColor4f& color) {
   color.Red = FloatIn(a, 0, 1);
   color.Green = FloatIn(a, 0, 1);
   color.Blue = FloatIn(a, 0, 1);
@@ -166,8 +155,8 @@ bool SameColorBits(const TColor4f& a, const TColor4f& b) {
 // "R G B A [R G B A]": each channel drawn between the two colours.
 TEffectField ColorField() {
   return {"color",
-          [](TSourceArgs& a, TEffect& e) {
-            if (a.Count() != 4 && a.Count() != 8) a.ExpectCount(4, 4);
+          [](TSourceLine& a, TEffect& e) {
+            if (a.Left() != 4 && a.Left() != 8) a.ExpectLeft(4, 4);
             ReadColor(a, e.Color.Min);
             e.Color.Max = e.Color.Min;
             if (a.Left() > 0) ReadColor(a, e.Color.Max);
@@ -180,9 +169,9 @@ TEffectField ColorField() {
 
 TEffectField InitialUpdatesField() {
   return {"initial_updates",
-          [](TSourceArgs& a, TEffect& e) {
-            a.ExpectCount(2, 2);
-            e.InitalUpdateCount = static_cast<int32_t>(a.Integer(0, std::numeric_limits<int32_t>::max()));
+          [](TSourceLine& a, TEffect& e) {
+            a.ExpectLeft(2, 2);
+            e.InitalUpdateCount = a.Integer<int32_t>("initial update count", 0, std::numeric_limits<int32_t>::max());
             e.InitalUpdateInterval = FloatIn(a, 0, kHuge);
           },
           [](const TEffect& e) {
@@ -191,7 +180,7 @@ TEffectField InitialUpdatesField() {
 }
 
 TEffectField PointField() {
-  TEffectField field{"point", [](TSourceArgs& a, TEffect& e) { e.EmissionPoints.push_back(ReadVector(a)); },
+  TEffectField field{"point", [](TSourceLine& a, TEffect& e) { e.EmissionPoints.push_back(ReadVector(a)); },
                      [](const TEffect& e) {
                        TLines lines;
                        for (const TVector3f& point : e.EmissionPoints) lines.push_back(VectorText(point));
@@ -200,14 +189,6 @@ TEffectField PointField() {
   field.Repeated = true;
   return field;
 }
-
-constexpr std::array<std::string_view, 2> kEmissionModes = {"time", "distance"};
-constexpr std::array<std::string_view, 4> kBlendings = {"none", "add", "sub", "alpha"};
-constexpr std::array<std::string_view, 4> kPatternSizes = {"1x1", "2x2", "4x4", "8x8"};
-constexpr std::array<std::string_view, 11> kShapes = {
-    "point",           "billboard", "billboard_rotated", "align_x",         "align_x_rotated", "align_y",
-    "align_y_rotated", "align_z",   "align_z_rotated",   "trail",           "trail_z"};
-constexpr std::array<std::string_view, 3> kInterpolations = {"linear", "cubic", "step"};
 
 bool Drawable(TJWLParticleShape shape) { return shape == psAlignZ || shape == psAlignZRotated; }
 
@@ -228,16 +209,17 @@ std::vector<TEffectField> MakeFields() {
       TextField("parent", &E::ParentName),
       Required(TextField("texture", &E::TextureName)),
       FramesField(),
-      EnumField("shape", &E::Shape, kShapes, &Drawable, "the game draws only the shapes align_z and align_z_rotated"),
-      EnumField("blending", &E::Blending, kBlendings),
-      EnumField("pattern_size", &E::PatternSize, kPatternSizes),
+      EnumField("shape", &E::Shape, kShapeWords, &Drawable,
+                "the game draws only the shapes align_z and align_z_rotated"),
+      EnumField("blending", &E::Blending, kBlendingWords),
+      EnumField("pattern_size", &E::PatternSize, kPatternSizeWords),
       IntegerField("quota", &E::Quota, 1, TJWLParticleEffect::MaxQuota),
       Group(FloatField("duration", &E::Duration)),
       FloatField("activation_delay", &E::ActivationDelay),
       YesNoField("link_to_system", &E::LinkToSystem),
       YesNoField("idle_while_parent_active", &E::IdleWhileParentActive),
       InitialUpdatesField(),
-      Group(EnumField("emission", &E::EmissionMode, kEmissionModes)),
+      Group(EnumField("emission", &E::EmissionMode, kEmissionModeWords)),
       FloatField("emission_delay", &E::EmissionDelay, 0),
       IntegerField("emission_count", &E::EmissionCount, 0, TJWLParticleEffect::MaxQuota),
       IntegerField("emission_repeats", &E::EmissionRepeats, 0, 65535),
@@ -287,24 +269,21 @@ const TEffectGraph* FindEffectGraph(std::string_view keyword) {
   return nullptr;
 }
 
-TJWLPathInterpolation ReadInterpolation(TSourceArgs& args) {
-  const std::string word = args.Word();
-  for (size_t i = 0; i < kInterpolations.size(); ++i)
-    if (kInterpolations[i] == word) return static_cast<TJWLPathInterpolation>(i);
-  throw std::runtime_error("unknown interpolation \"" + word + "\" (one of linear, cubic, step)");
+TJWLPathInterpolation ReadInterpolation(TSourceLine& args) {
+  const std::string& word = args.Word("interpolation");
+  const std::optional<TJWLPathInterpolation> interpolation = EnumFromWord(kInterpolationWords, word);
+  if (!interpolation)
+    args.Fail("unknown interpolation \"" + word + "\" (one of " + EnumWordList(kInterpolationWords) + ")");
+  return *interpolation;
 }
 
-std::string_view InterpolationWord(TJWLPathInterpolation interpolation) {
-  return kInterpolations.at(static_cast<size_t>(interpolation));
+void ReadKeyValue(TSourceLine& args, float& value) { value = FloatIn(args, -kHuge, kHuge); }
+void ReadKeyValue(TSourceLine& args, TVector3f& value) {
+  value.X = FloatIn(args, -kHuge, kHuge);
+  value.Y = FloatIn(args, -kHuge, kHuge);
+  value.Z = FloatIn(args, -kHuge, kHuge);
 }
-
-void ReadKeyValue(TSourceArgs& args, float& value) { value = args.Float(); }
-void ReadKeyValue(TSourceArgs& args, TVector3f& value) {
-  value.X = args.Float();
-  value.Y = args.Float();
-  value.Z = args.Float();
-}
-void ReadKeyValue(TSourceArgs& args, TColor4f& value) { ReadColor(args, value); }
+void ReadKeyValue(TSourceLine& args, TColor4f& value) { ReadColor(args, value); }
 
 std::string KeyValueText(float value) { return FloatText(value); }
 std::string KeyValueText(const TVector3f& value) {

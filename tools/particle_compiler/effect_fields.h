@@ -4,6 +4,8 @@
 
 #include "source_words.h"
 
+#include "common/source_reader.h"
+
 #include "engine/graphics/jwlParticleEffect.h"
 
 #include <functional>
@@ -15,7 +17,7 @@
 struct TEffectField {
   std::string_view Keyword;
   // Reads every value of one line (the count is checked) and checks each against its own limits.
-  std::function<void(TSourceArgs&, TJWLParticleEffect&)> Read;
+  std::function<void(TSourceLine&, TJWLParticleEffect&)> Read;
   // The values of each line to print: one line for a plain setting, one per item for a repeated one.
   std::function<std::vector<std::string>(const TJWLParticleEffect&)> Write;
   // May appear on several lines, each adding an item (emission points); the others may appear once.
@@ -42,13 +44,12 @@ const std::vector<TEffectGraph>& EffectGraphs();
 const TEffectGraph* FindEffectGraph(std::string_view keyword);
 
 // Interpolation words: linear, cubic, step.
-TJWLPathInterpolation ReadInterpolation(TSourceArgs& args);
-std::string_view InterpolationWord(TJWLPathInterpolation interpolation);
+TJWLPathInterpolation ReadInterpolation(TSourceLine& args);
 
 // A key's values: 1 number for float curves, 3 for vector curves, 4 (red, green, blue, alpha) for colours.
-void ReadKeyValue(TSourceArgs& args, float& value);
-void ReadKeyValue(TSourceArgs& args, TVector3f& value);
-void ReadKeyValue(TSourceArgs& args, TColor4f& value);
+void ReadKeyValue(TSourceLine& args, float& value);
+void ReadKeyValue(TSourceLine& args, TVector3f& value);
+void ReadKeyValue(TSourceLine& args, TColor4f& value);
 std::string KeyValueText(float value);
 std::string KeyValueText(const TVector3f& value);
 std::string KeyValueText(const TColor4f& value);

@@ -1,7 +1,7 @@
 // Rendering an effect's contact sheet: one tile per moment, each a patch of board around the system.
 #include "effect_preview.h"
 
-#include "particle_sheets.h"
+#include "common/particle_textures.h"
 
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlParticle.h"
@@ -78,18 +78,6 @@ class TPreviewWindow {
   TPreviewWindow& operator=(const TPreviewWindow&) = delete;
 };
 
-// Points the engine's image list for AdicionaParticulas at the preview's sheet while it runs.
-class TParticleImagesScope {
- public:
-  explicit TParticleImagesScope(TJWLImageList& images) : FPrevious(ParticleImages) { ParticleImages = &images; }
-  ~TParticleImagesScope() { ParticleImages = FPrevious; }
-  TParticleImagesScope(const TParticleImagesScope&) = delete;
-  TParticleImagesScope& operator=(const TParticleImagesScope&) = delete;
-
- private:
-  TJWLImageList* FPrevious;
-};
-
 }  // namespace
 
 std::vector<uint8_t> RenderEffectPreview(std::span<const uint8_t> effectFile, const TPreviewOptions& options) {
@@ -108,10 +96,8 @@ std::vector<uint8_t> RenderEffectPreview(std::span<const uint8_t> effectFile, co
   const TParticleSheet* sheet = FindParticleSheet(effect.TextureName);
   if (!sheet) throw std::runtime_error("\"" + effect.TextureName + "\" is not one of the game's particle sheets");
   TJWLImageList images;
-  TJWLImage& image = images.Add(effect.TextureName);
-  image.LoadImage(options.SheetFolder + "/" + effect.TextureName + ".png");
-  if (!image.Texture()) throw std::runtime_error("cannot load the sheet from " + options.SheetFolder);
-  tex_SetFrameSize(image.Texture(), static_cast<uint16_t>(sheet->FrameWidth), static_cast<uint16_t>(sheet->FrameHeight));
+  if (!LoadParticleSheet(images, options.SheetFolder, *sheet).Texture())
+    throw std::runtime_error("cannot load the sheet from " + options.SheetFolder);
   TParticleImagesScope scope(images);
 
   JWLParticleRandom().Seed(options.Seed);

@@ -4,19 +4,12 @@
 
 #include "engine/graphics/jwlParticleEffect.h"
 
-#include <stdexcept>
+#include "common/source_reader.h"
+
 #include <string>
 #include <string_view>
 
-// A fault in a source; Line is 0 for a fault of the whole source (a missing setting).
-class ESourceError : public std::runtime_error {
- public:
-  ESourceError(int line, const std::string& message)
-      : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), Line(line) {}
-  int Line;
-};
-
-// Every setting left out keeps the engine's default; the graphs come sampled.
-TJWLParticleEffect ParseEffectSource(std::string_view text);
+// Every setting left out keeps the engine's default; the graphs come sampled. Throws ESourceError.
+TJWLParticleEffect ParseEffectSource(std::string_view text, const std::string& fileName);
 // Every setting and every graph, in a fixed order.
 std::string PrintEffectSource(const TJWLParticleEffect& effect);

@@ -1,13 +1,15 @@
 // Reading an effect source line by line: settings through the field table, graphs as blocks of keys.
 #include "effect_fields.h"
 #include "effect_source.h"
-#include "particle_sheets.h"
+#include "common/particle_sheets.h"
 
 #include <map>
 #include <optional>
-#include <sstream>
+#include <limits>
 
 namespace {
+
+constexpr float kHugeValue = std::numeric_limits<float>::max();
 
 // The "graph" block being read.
 struct TOpenGraph {
@@ -18,62 +20,56 @@ struct TOpenGraph {
 
 class TEffectParser {
  public:
-  TJWLParticleEffect Parse(std::string_view text) {
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-      ++number;
+  TJWLParticleEffect Parse(std::string_view text, const std::string& fileName) {
+    TSourceText source(fileName, text);
+    for (TSourceLine& line : source.Lines()) {
       try {
-        Line(number, SplitSourceLine(line));
+        Line(line);
       } catch (const ESourceError&) {
         throw;
       } catch (const std::exception& error) {
-        throw ESourceError(number, error.what());
+        FailAt(fileName, {line.Number(), 0}, error.what());
       }
     }
-    if (FGraph) throw ESourceError(FGraph->Line, "this graph has no \"end\"");
+    if (FGraph) FailAt(fileName, {FGraph->Line, 0}, "this graph has no \"end\"");
     for (const TEffectField& field : EffectFields())
       if (field.Required && !FSeen.contains(std::string(field.Keyword)))
-        throw ESourceError(0, "the source sets no \"" + std::string(field.Keyword) + "\"");
-    CheckFrames();
+        FailAt(fileName, {}, "the source sets no \"" + std::string(field.Keyword) + "\"");
+    CheckFrames(fileName);
     FEffect.Initialize();
     return std::move(FEffect);
   }
 
  private:
-  void Line(int number, std::vector<std::string> words) {
-    if (words.empty()) return;
-    if (FGraph) return GraphLine(std::move(words));
-    const std::string keyword = words.front();
-    words.erase(words.begin());
-    TSourceArgs args(std::move(words));
+  void Line(TSourceLine& line) {
+    if (FGraph) return GraphLine(line);
+    const std::string keyword = line.Word("setting");
     if (keyword == "graph") {
-      OpenGraph(number, args);
+      OpenGraph(line);
     } else if (const TEffectField* field = FindEffectField(keyword)) {
-      if (!field->Repeated) Once(keyword, number);
-      field->Read(args, FEffect);
+      if (!field->Repeated) Once(keyword, line);
+      field->Read(line, FEffect);
     } else {
-      throw std::runtime_error("unknown setting \"" + keyword + "\"");
+      line.Fail("unknown setting \"" + keyword + "\"");
     }
   }
 
   // A setting given twice is more likely a slip than a wish for the second value.
-  void Once(const std::string& keyword, int number) {
-    const auto [seen, fresh] = FSeen.emplace(keyword, number);
-    if (!fresh) throw std::runtime_error("\"" + keyword + "\" was already set on line " + std::to_string(seen->second));
+  void Once(const std::string& keyword, const TSourceLine& line) {
+    const auto [seen, fresh] = FSeen.emplace(keyword, line.Number());
+    if (!fresh) line.Fail("\"" + keyword + "\" was already set on line " + std::to_string(seen->second));
   }
 
   // graph KIND INTERPOLATION [range MIN MAX] [name "TEXT"]
-  void OpenGraph(int number, TSourceArgs& args) {
-    const std::string kind = args.Word();
+  void OpenGraph(TSourceLine& args) {
+    const std::string kind = args.Word("graph kind");
     const TEffectGraph* graph = FindEffectGraph(kind);
     if (!graph) {
       std::string known;
       for (const TEffectGraph& g : EffectGraphs()) known += (known.empty() ? "" : ", ") + std::string(g.Keyword);
-      throw std::runtime_error("unknown graph \"" + kind + "\" (one of " + known + ")");
+      args.Fail("unknown graph \"" + kind + "\" (one of " + known + ")");
     }
-    Once("graph " + kind, number);
+    Once("graph " + kind, args);
     const TJWLPathInterpolation interpolation = ReadInterpolation(args);
     std::visit(
         [&](auto member) {
@@ -83,46 +79,43 @@ class TEffectParser {
           ReadGraphOptions(g, args);
         },
         graph->Member);
-    FGraph = TOpenGraph{graph->Member, number, 0};
+    FGraph = TOpenGraph{graph->Member, args.Number(), 0};
   }
 
   template <typename G>
-  static void ReadGraphOptions(G& graph, TSourceArgs& args) {
+  static void ReadGraphOptions(G& graph, TSourceLine& args) {
     while (args.Left() > 0) {
-      const std::string option = args.Word();
+      const std::string option = args.Word("graph option");
       if (option == "name") {
-        graph.Name = args.Text();
+        graph.Name = args.Text("graph name");
       } else if (option == "range") {
         if constexpr (requires { graph.MinValue; }) {
-          graph.MinValue = args.Float();
-          graph.MaxValue = args.Float();
-          if (graph.MinValue > graph.MaxValue) throw std::runtime_error("the smaller end of the range comes first");
+          graph.MinValue = args.Real<float>("range", -kHugeValue, kHugeValue);
+          graph.MaxValue = args.Real<float>("range", -kHugeValue, kHugeValue);
+          if (graph.MinValue > graph.MaxValue) args.Fail("the smaller end of the range comes first");
         } else {
-          throw std::runtime_error("a colour graph has no range");
+          args.Fail("a colour graph has no range");
         }
       } else {
-        throw std::runtime_error("unknown graph option \"" + option + "\" (range or name)");
+        args.Fail("unknown graph option \"" + option + "\" (range or name)");
       }
     }
   }
 
   // "TIME VALUE..." or "end".
-  void GraphLine(std::vector<std::string> words) {
-    if (words.front() == "end") {
-      if (words.size() > 1) throw std::runtime_error("\"end\" takes no values");
+  void GraphLine(TSourceLine& all) {
+    if (all.Words().front().Text == "end") {
+      if (all.Count() > 1) all.FailAtWord(1, "\"end\" takes no values");
       FGraph.reset();
       return;
     }
-    TSourceArgs all(std::move(words));
     std::visit(
         [&](auto member) {
           auto& keys = (FEffect.Graphs.*member).Keys;
           auto& key = keys.emplace_back();
-          all.ExpectCount(1 + ValueCount(key.Value), 1 + ValueCount(key.Value));
-          key.Time = all.Float();
-          if (key.Time < 0 || key.Time > 1) throw std::runtime_error("a key's time is a life fraction, 0 to 1");
-          if (keys.size() > 1 && key.Time < FGraph->LastTime)
-            throw std::runtime_error("keys go in time order");
+          all.ExpectLeft(1 + ValueCount(key.Value), 1 + ValueCount(key.Value));
+          key.Time = all.Real<float>("a key's time (a life fraction)", 0, 1);
+          if (keys.size() > 1 && key.Time < FGraph->LastTime) all.Fail("keys go in time order");
           FGraph->LastTime = key.Time;
           ReadKeyValue(all, key.Value);
         },
@@ -134,13 +127,13 @@ class TEffectParser {
   static size_t ValueCount(const TColor4f&) { return 4; }
 
   // Frames past the texture's grid would draw nothing (or another picture).
-  void CheckFrames() const {
+  void CheckFrames(const std::string& fileName) const {
     const TParticleSheet* sheet = FindParticleSheet(FEffect.TextureName);
     const int frames = sheet ? sheet->Frames : kMaxParticleFrames;
     if (FEffect.PatternIndex.Max < frames) return;
     const auto line = FSeen.find("frames");
-    throw ESourceError(line == FSeen.end() ? 0 : line->second,
-                       "frame " + std::to_string(FEffect.PatternIndex.Max + 1) + " is past the last frame (" +
+    FailAt(fileName, {line == FSeen.end() ? 0 : line->second, 0},
+           "frame " + std::to_string(FEffect.PatternIndex.Max + 1) + " is past the last frame (" +
                            std::to_string(frames) + ") of " +
                            (sheet ? "the sheet \"" + FEffect.TextureName + "\"" : std::string("any texture")));
   }
@@ -152,4 +145,6 @@ class TEffectParser {
 
 }  // namespace
 
-TJWLParticleEffect ParseEffectSource(std::string_view text) { return TEffectParser().Parse(text); }
+TJWLParticleEffect ParseEffectSource(std::string_view text, const std::string& fileName) {
+  return TEffectParser().Parse(text, fileName);
+}

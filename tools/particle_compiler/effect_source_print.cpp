@@ -6,7 +6,7 @@ namespace {
 
 template <typename G>
 void PrintGraph(std::string& out, std::string_view keyword, std::string_view defaultName, const G& graph) {
-  out += "\ngraph " + std::string(keyword) + " " + std::string(InterpolationWord(graph.Interpolation));
+  out += "\ngraph " + std::string(keyword) + " " + std::string(EnumWord(kInterpolationWords, graph.Interpolation));
   if constexpr (requires { graph.MinValue; })
     out += " range " + FloatText(graph.MinValue) + " " + FloatText(graph.MaxValue);
   if (graph.Name != defaultName) out += " name " + QuotedText(graph.Name);

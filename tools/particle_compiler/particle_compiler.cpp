@@ -6,11 +6,13 @@
 #include "effect_preview.h"
 #include "effect_source.h"
 
+#include "common/source_reader.h"
+#include "common/tool_args.h"
+
 #include "engine/graphics/jwlStream.h"
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,18 +25,14 @@ constexpr const char* kUsage =
     "                                              [--move VX VY] [--times T,T,...] [--seed N]]\n"
     "       particle_compiler --decompile EFFECT.jwlpar OUTPUT   (OUTPUT \"-\": standard output)\n";
 
+const std::vector<TToolOption> kOptions = {{"--decompile", 0}, {"--preview", 1}, {"--sheets", 1}, {"--offset", 2},
+                                           {"--move", 2},      {"--times", 1},   {"--seed", 1}};
+
+// A wrong value on the command line.
 class EUsage : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-std::string ReadText(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + fileName);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 float Number(const std::string& text) {
   float value = 0;
@@ -43,21 +41,6 @@ float Number(const std::string& text) {
   return value;
 }
 
-class TArguments {
- public:
-  TArguments(int argc, char** argv) : FArgs(argv + 1, argv + argc) {}
-  bool Done() const { return FNext >= FArgs.size(); }
-  const std::string& Next() {
-    if (Done()) throw EUsage("missing argument");
-    return FArgs[FNext++];
-  }
-  float NextNumber() { return Number(Next()); }
-
- private:
-  std::vector<std::string> FArgs;
-  size_t FNext = 0;
-};
-
 struct TCompileJob {
   std::string Source;
   std::string Output;
@@ -65,43 +48,36 @@ struct TCompileJob {
   TPreviewOptions Options;
 };
 
-TCompileJob ReadCompileJob(TArguments& args) {
+TCompileJob ReadCompileJob(const TToolArgs& args) {
   TCompileJob job;
-  job.Source = args.Next();
-  job.Output = args.Next();
-  while (!args.Done()) {
-    const std::string option = args.Next();
-    if (option == "--preview") {
-      job.Preview = args.Next();
-    } else if (option == "--sheets") {
-      job.Options.SheetFolder = args.Next();
-    } else if (option == "--offset") {
-      job.Options.OffsetX = args.NextNumber();
-      job.Options.OffsetY = args.NextNumber();
-    } else if (option == "--move") {
-      job.Options.VelocityX = args.NextNumber();
-      job.Options.VelocityY = args.NextNumber();
-    } else if (option == "--times") {
-      job.Options.Times.clear();
-      std::istringstream times(args.Next());
-      for (std::string time; std::getline(times, time, ',');) job.Options.Times.push_back(Number(time));
-    } else if (option == "--seed") {
-      job.Options.Seed = static_cast<uint32_t>(args.NextNumber());
-    } else {
-      throw EUsage("unknown option " + option);
-    }
+  job.Source = args.Plain()[0];
+  job.Output = args.Plain()[1];
+  job.Preview = args.Value("--preview");
+  job.Options.SheetFolder = args.Value("--sheets", job.Options.SheetFolder);
+  if (const auto& offset = args.Values("--offset"); !offset.empty()) {
+    job.Options.OffsetX = Number(offset[0]);
+    job.Options.OffsetY = Number(offset[1]);
   }
+  if (const auto& move = args.Values("--move"); !move.empty()) {
+    job.Options.VelocityX = Number(move[0]);
+    job.Options.VelocityY = Number(move[1]);
+  }
+  if (args.Has("--times")) {
+    job.Options.Times.clear();
+    std::istringstream times(args.Value("--times"));
+    for (std::string time; std::getline(times, time, ',');) job.Options.Times.push_back(Number(time));
+  }
+  if (args.Has("--seed")) job.Options.Seed = static_cast<uint32_t>(Number(args.Value("--seed")));
   if (!job.Preview.empty() && job.Options.SheetFolder.empty()) throw EUsage("--preview needs --sheets");
   return job;
 }
 
 void Compile(const TCompileJob& job) {
-  std::string where = job.Source;
+  const TJWLParticleEffect effect = ParseEffectSource(ReadSourceFile(job.Source), job.Source);
+  std::string where = job.Output;
   try {
-    const TJWLParticleEffect effect = ParseEffectSource(ReadText(job.Source));
     TJWLWriter writer;
     effect.SaveToStream(writer);
-    where = job.Output;
     JWLSaveFile(job.Output, writer.Bytes());
     if (job.Preview.empty()) return;
     where = job.Preview;
@@ -133,21 +109,15 @@ void Decompile(const std::string& input, const std::string& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  TToolArgs args("particle_compiler", kUsage, kOptions, 2, 2);
+  if (const auto status = args.Parse(argc, argv)) return *status;
   try {
-    TArguments args(argc, argv);
-    if (args.Done()) throw EUsage("nothing to do");
-    if (std::string(argv[1]) == "--decompile") {
-      args.Next();
-      const std::string input = args.Next();
-      const std::string output = args.Next();
-      if (!args.Done()) throw EUsage("too many arguments");
-      Decompile(input, output);
-    } else {
+    if (args.Has("--decompile"))
+      Decompile(args.Plain()[0], args.Plain()[1]);
+    else
       Compile(ReadCompileJob(args));
-    }
   } catch (const EUsage& error) {
-    std::fprintf(stderr, "particle_compiler: %s\n%s", error.what(), kUsage);
-    return 2;
+    return args.Refuse(error.what());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "particle_compiler: %s\n", error.what());
     return 1;

@@ -1,6 +1,6 @@
 // An effect's description: voices (oscillators with sweeps, envelopes and filters) laid over time.
 //
-// Text form, one setting a line; a word starting with "#" starts a comment:
+// Text form (read by the tools' source reader), one setting a line; a word starting with "#" starts a comment:
 //   rate 44100            samples per second of the output (22050 or 44100)
 //   peak 0.8              the mix is scaled so its largest sample is this
 //   voice                 a layer, up to "end"; its settings:
@@ -66,8 +66,8 @@ struct TEffect {
   std::vector<TVoice> Voices;
 };
 
-// Throws std::runtime_error naming the line for anything it does not understand.
-TEffect ParseEffect(const std::string& text);
+// Throws ESourceError (file:line:column) for anything it does not understand.
+TEffect ParseEffect(const std::string& text, const std::string& fileName);
 
 // "A4" = 440 Hz, sharps with "#" ("F#5"), flats with "b" ("Bb3"); throws for anything else.
 double NoteFrequency(const std::string& name);

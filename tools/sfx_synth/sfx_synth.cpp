@@ -6,13 +6,13 @@
 #include "sfx_render.h"
 #include "waveform_plot.h"
 
+#include "common/source_reader.h"
+#include "common/tool_args.h"
+
 #include "engine/graphics/jwlStream.h"
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -21,28 +21,22 @@ constexpr float kQuality = 0.4f;
 constexpr int kPlotWidth = 800;
 constexpr int kPlotHeight = 200;
 
-std::string ReadText(const std::string& fileName) {
-  std::ifstream file(fileName);
-  if (!file) throw std::runtime_error("cannot read " + fileName);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: sfx_synth EFFECT.sfx OUTPUT.ogg [PLOT.png]\n");
-    return 2;
-  }
+  TToolArgs args("sfx_synth", "usage: sfx_synth EFFECT.sfx OUTPUT.ogg [PLOT.png]\n", {}, 2, 3);
+  if (const auto status = args.Parse(argc, argv)) return *status;
+  const std::vector<std::string>& plain = args.Plain();
   try {
-    const TEffect effect = ParseEffect(ReadText(argv[1]));
+    const TEffect effect = ParseEffect(ReadSourceFile(plain[0]), plain[0]);
     const std::vector<float> samples = RenderEffect(effect);
-    JWLSaveFile(argv[2], EncodeOggVorbis(samples, effect.Rate, kQuality));
-    if (argc == 4) JWLSaveFile(argv[3], PlotWaveform(samples, kPlotWidth, kPlotHeight));
+    JWLSaveFile(plain[1], EncodeOggVorbis(samples, effect.Rate, kQuality));
+    if (plain.size() == 3) JWLSaveFile(plain[2], PlotWaveform(samples, kPlotWidth, kPlotHeight));
+  } catch (const ESourceError& error) {
+    std::fprintf(stderr, "sfx_synth: %s\n", error.what());
+    return 1;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "sfx_synth: %s: %s\n", argv[1], error.what());
+    std::fprintf(stderr, "sfx_synth: %s: %s\n", plain[0].c_str(), error.what());
     return 1;
   }
   return 0;

@@ -1,11 +1,14 @@
 // Paints the side-bar picture "images/wall.jpg": a woven tapestry with a diamond lattice and a
 // gold border along its inner (right) edge. Deterministic: the same bytes on every build.
+#include "common/tool_args.h"
+
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,10 +76,10 @@ TRgb Paint(int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: wall_painter OUTPUT.jpg\n");
-    return 2;
-  }
+  TToolArgs args("wall_painter", "usage: wall_painter OUTPUT.jpg\n  paints the side-bar tapestry as a JPEG picture\n",
+                 {}, 1, 1);
+  if (const auto status = args.Parse(argc, argv)) return *status;
+  const std::string& output = args.Plain()[0];
   std::vector<unsigned char> pixels(kWidth * kHeight * 3);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
@@ -95,11 +98,11 @@ int main(int argc, char** argv) {
   if (failed) {
     std::fprintf(stderr, "wall_painter: %s\n", tjGetErrorStr2(encoder));
     status = 1;
-  } else if (FILE* out = std::fopen(argv[1], "wb")) {
+  } else if (FILE* out = std::fopen(output.c_str(), "wb")) {
     status = std::fwrite(jpeg, 1, size, out) == size ? 0 : 1;
     std::fclose(out);
   } else {
-    std::fprintf(stderr, "wall_painter: cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "wall_painter: cannot write %s\n", output.c_str());
     status = 1;
   }
   tjFree(jpeg);

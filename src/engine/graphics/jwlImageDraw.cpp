@@ -86,10 +86,10 @@ void TJWLImage::StrechDraw(const TRectf& rect, const TColor4f& color, bool keepA
   if (keepAspect) scaleX = scaleY = std::max(scaleX, scaleY);
   fx2d_SetScale(scaleX, scaleY);
   fx2d_SetColor(ColorToRGB(color));
-  // The platform scales about the quad's centre, so the unscaled quad sits centred on the target; centred
-  // drawing puts that centre on the rectangle's top-left corner.
-  const float x = doCenter ? rect.Left - std::round(source.W / 2) : rect.Left + (width - source.W) / 2;
-  const float y = doCenter ? rect.Top - std::round(source.H / 2) : rect.Top + (height - source.H) / 2;
+  // The unscaled quad goes at the rectangle's top-left corner (centred: its centre on that corner) and the
+  // platform scales it about its own centre, so only a scale of 1 covers the rectangle exactly.
+  const float x = doCenter ? rect.Left - std::round(source.W / 2) : rect.Left;
+  const float y = doCenter ? rect.Top - std::round(source.H / 2) : rect.Top;
   csprite2d_Draw(FTexture, x, y, source.W, source.H, angle, source, AlphaByte(color.Alpha * 255),
                  FX_BLEND | FX_COLOR | FX2D_SCALE);
 }

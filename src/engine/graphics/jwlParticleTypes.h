@@ -1,6 +1,7 @@
 // Particle value records and enumerations: parameter ranges, emission, blending, shapes and one particle.
 #pragma once
 
+#include "engine/graphics/jwlEnumWords.h"
 #include "engine/graphics/jwlTypes.h"
 
 #include <cstdint>
@@ -37,6 +38,24 @@ enum TJWLParticleShape : uint8_t {
   psTrail = 9,
   psTrailZ = 10
 };
+
+// Their words in effect sources, in member order.
+inline constexpr TEnumWords<TJWLEmissionMode, 2> kEmissionModeWords = {{{emTime, "time"}, {emDistance, "distance"}}};
+inline constexpr TEnumWords<TJWLParticleBlending, 4> kBlendingWords = {
+    {{bmNone, "none"}, {bmAdd, "add"}, {bmSub, "sub"}, {bmAlpha, "alpha"}}};
+inline constexpr TEnumWords<TJWLParticlePatternSize, 4> kPatternSizeWords = {
+    {{ps1x1, "1x1"}, {ps2x2, "2x2"}, {ps4x4, "4x4"}, {ps8x8, "8x8"}}};
+inline constexpr TEnumWords<TJWLParticleShape, 11> kShapeWords = {{{psPoint, "point"},
+                                                                   {psBillboard, "billboard"},
+                                                                   {psBillboardRotated, "billboard_rotated"},
+                                                                   {psAlignX, "align_x"},
+                                                                   {psAlignXRotated, "align_x_rotated"},
+                                                                   {psAlignY, "align_y"},
+                                                                   {psAlignYRotated, "align_y_rotated"},
+                                                                   {psAlignZ, "align_z"},
+                                                                   {psAlignZRotated, "align_z_rotated"},
+                                                                   {psTrail, "trail"},
+                                                                   {psTrailZ, "trail_z"}}};
 
 // Highest member of each enumeration, for validating file bytes.
 inline constexpr uint8_t JWLPAR_LAST_EMISSION_MODE = emDistance;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/jwlEnumWords.h"
 #include "engine/graphics/jwlTypes.h"
 
 class TJWLReader;
@@ -46,6 +47,8 @@ class TJWLPathKeyList {
 };
 
 enum TJWLPathInterpolation : uint8_t { ipLinear = 0, ipCubic = 1, ipStep = 2 };
+inline constexpr TEnumWords<TJWLPathInterpolation, 3> kInterpolationWords = {
+    {{ipLinear, "linear"}, {ipCubic, "cubic"}, {ipStep, "step"}}};
 
 // Used by GUI layers that play paths.
 enum TPathStatus : uint8_t { psStop = 0, psPlaying = 1, psEnded = 2 };

@@ -1,6 +1,6 @@
 // The game's two particle sheets: "particles" (256 x 128 in 32 x 32 frames) and "particlesexplode"
 // (256 x 256 in 64 x 64 frames).
-#include "particle_sheets.h"
+#include "common/particle_sheets.h"
 
 #include <array>
 
@@ -18,3 +18,5 @@ const TParticleSheet* FindParticleSheet(std::string_view textureName) {
     if (sheet.Name == textureName) return &sheet;
   return nullptr;
 }
+
+std::span<const TParticleSheet> ParticleSheets() { return kSheets; }

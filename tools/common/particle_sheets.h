@@ -2,6 +2,7 @@
 // source can be checked against the frames its texture really has.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 struct TParticleSheet {
@@ -16,3 +17,6 @@ const TParticleSheet* FindParticleSheet(std::string_view textureName);
 
 // A particle keeps its frame in one byte, so no texture can offer more.
 inline constexpr int kMaxParticleFrames = 256;
+
+// Every sheet, for tools that load them all.
+std::span<const TParticleSheet> ParticleSheets();
