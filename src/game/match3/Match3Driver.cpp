@@ -56,7 +56,10 @@ TBoard& TMatch3Driver::Board() const {
 }
 
 void TMatch3Driver::Step(int32_t frames) {
-  for (int32_t i = 0; i < frames; ++i) FEngine.DoMove(FFrameTime);
+  for (int32_t i = 0; i < frames; ++i) {
+    FEngine.DoMove(FFrameTime);
+    if (FFrameListener) FFrameListener();
+  }
 }
 
 void TMatch3Driver::Wait(float seconds) {

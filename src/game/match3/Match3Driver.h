@@ -7,6 +7,7 @@
 #include "game/match3/Match3Engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class TMatch3Driver {
   void SetFrameTime(float dt) { FFrameTime = dt; }
   float FrameTime() const { return FFrameTime; }
   void Step(int32_t frames = 1);
+  // Runs after every frame the driver steps, moves included: a test can watch the board in motion.
+  void SetFrameListener(std::function<void()> listener) { FFrameListener = std::move(listener); }
   void Wait(float seconds);
   // Steps until the board is at rest for two frames in a row; false when maxFrames pass first.
   bool RunUntilRest(int32_t maxFrames = 6000);
@@ -98,4 +101,5 @@ class TMatch3Driver {
   float FFrameTime = 1.0f / 60.0f;
   TPoint FMouse{-1000, -1000};
   std::vector<TSound> FSounds;
+  std::function<void()> FFrameListener;
 };
