@@ -12,8 +12,9 @@ constexpr int32_t kEfeitoLayer = 5;
 }  // namespace
 
 bool TBoardTab::GetPodeCairAqui() const {
-  return FVisible && FBoardObject == nullptr && FBorda1.empty() && FBorda2.empty() && !FTravadoCairCoisas &&
-         FTipo == btNormal;
+  // Locked cells are passed through, never landed on: the middle of a locked block has no frame piece.
+  return FVisible && LiberadoKey() && FBoardObject == nullptr && FBorda1.empty() && FBorda2.empty() &&
+         !FTravadoCairCoisas && FTipo == btNormal;
 }
 
 bool TBoardTab::GetTemObjetoPodePular() const {

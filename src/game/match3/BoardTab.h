@@ -33,7 +33,7 @@ class TBoardTab : public TBufferSprite {
   void SaveToStream(TJWLWriter& writer) const;
 
   // [SECTION] Rules (BoardLogicTab.cpp)
-  // A falling object may land here: visible, empty, without frame, not blocked, a normal cell.
+  // A falling object may land here: visible, unlocked, empty, without frame, not blocked, a normal cell.
   bool GetPodeCairAqui() const;
   // Falling objects pass through: an imprisoned token stands here, or it is a padlock cell.
   bool GetTemObjetoPodePular() const;
