@@ -133,7 +133,9 @@ class TBoard {
   bool CriaChestSePuder(TBoardTab& tab);
   // The help kind is redrawn every 10 s.
   void ControlaTokenAjuda(float dt);
+  // First fill in swap mode: no line of three of one key region is left where the kinds allow it.
   void TrocaRepetidos();
+  // First fill in pop and chain modes: random corners of three free tokens take one kind.
   void TrocaParaMaisMatchs();
   // The periodic match re-check of every object and the hint timer.
   void ControlaTickCounts(float dt);
