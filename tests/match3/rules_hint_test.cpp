@@ -72,6 +72,23 @@ TEST_F(TRulesHintTest, ABoardWithoutMovesIsReshuffledAfterSixSecondsAtRest) {
   EXPECT_FALSE(Driver.Board().TaTudoParado());  // tokens fly through the centre
   ASSERT_TRUE(Driver.RunUntilRest());
   EXPECT_NE(Driver.Snapshot(), (std::vector<std::string>(kSemMovimento)));
+  EXPECT_EQ(Driver.NoMovesWindows(), 1);
+}
+
+TEST_F(TRulesHintTest, ABoardStillWithoutMovesWaitsTwentySixSecondsAtRestForTheNextReshuffle) {
+  // Two tokens of each kind: no shuffle can ever make a line.
+  Start(SemRefill({"######", "#12..#", "#34..#", "#12..#", "#34..#", "######"}), mmSwap);
+  ASSERT_TRUE(Driver.RunUntilRest());
+  Driver.Wait(6.1f);
+  ASSERT_EQ(Driver.NoMovesWindows(), 1);
+  Driver.ClearSounds();
+  ASSERT_TRUE(Driver.RunUntilRest());  // the 2 s flight through the centre
+  Driver.Wait(25.5f);
+  EXPECT_FALSE(Driver.Played("sfx-shuffle-used"));
+  EXPECT_EQ(Driver.NoMovesWindows(), 1);
+  Driver.Wait(1.0f);
+  EXPECT_TRUE(Driver.Played("sfx-shuffle-used"));
+  EXPECT_EQ(Driver.NoMovesWindows(), 2);
 }
 
 }  // namespace

@@ -171,7 +171,8 @@ class TBoard {
   // Shuffle and rest (BoardLogicShuffle.cpp).
   void FazShuffle();
   void SwapObjetosShuffle(TBoardObject& a, TBoardObject& b);
-  // Reshuffles a board without moves (the play board also restarts its rest timer).
+  // Reshuffles a board without moves and asks the engine's host to show its window (the play board also puts
+  // its next rest test 26 s away).
   virtual void NoMovesLeft();
   bool TaTudoParado() const;
 
@@ -199,12 +200,12 @@ class TBoard {
   // The token belongs to the pop group or the chain under the cursor (the play board knows them).
   virtual bool TokenNaSelecao(const TBoardToken& /*token*/) const { return false; }
 
-  // Effects and the player (BoardLogicEffects.cpp); silent without a game.
+  // Effects and the player (BoardLogicEffects.cpp), through the engine's host; silent without one.
   void TocaSfx(const std::string& name, float x = 0, float y = 0) const;
   // An effect that nobody owns, in the engine's front manager.
   void AdicionaParticulasFrente(std::string_view effect, std::string_view image, float x, float y) const;
   // The active player, or null.
-  static TPlayer* Jogador();
+  TPlayer* Jogador() const;
   // A new effect of this board on a layer of its sprite list, which owns it.
   template <class TEffect>
   TEffect* CriaEfeito(int32_t layer) {

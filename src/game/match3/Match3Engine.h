@@ -4,11 +4,11 @@
 
 #include "engine/graphics/jwlParticleManager.h"
 #include "game/match3/Board.h"
+#include "game/match3/Match3Host.h"
 #include "game/match3/Match3Mouse.h"
 #include "game/match3/Random.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,9 +18,6 @@ class TJWLImageList;
 
 class TMatch3Engine {
  public:
-  // Every sound the board asks for, with its screen position: the driver records them.
-  using TSfxListener = std::function<void(const std::string& name, float x, float y)>;
-
   // The image list holds the board's atlases and must outlive the engine.
   explicit TMatch3Engine(TJWLImageList* images, uint64_t seed = 0x5EED);
   ~TMatch3Engine();
@@ -55,9 +52,11 @@ class TMatch3Engine {
   void MouseReleased(int32_t x, int32_t y, int32_t button);
   const TMatch3GameMouse& Mouse() const { return FMouse; }
 
-  // Plays through the game's sound engine when there is one, and tells the listener.
-  void PlaySfx(const std::string& name, float x, float y);
-  void SetSfxListener(TSfxListener listener) { FSfxListener = std::move(listener); }
+  // The owner's services; null for none (the board then plays silent, for nobody). The host must outlive the
+  // engine or be replaced first.
+  void SetHost(TMatch3Host* host) { FHost = host != nullptr ? host : &FSemHost; }
+  TMatch3Host& Host() const { return *FHost; }
+  void PlaySfx(const std::string& name, float x, float y) { FHost->PlaySfx(name, x, y); }
 
   TBoard* Board() const { return FBoard.get(); }
   TRandom& Random() { return FRandom; }
@@ -86,7 +85,8 @@ class TMatch3Engine {
 
   TRandom FRandom;
   TMatch3GameMouse FMouse;
-  TSfxListener FSfxListener;
+  TMatch3Host FSemHost;
+  TMatch3Host* FHost = &FSemHost;
   std::unique_ptr<TJWLParticleManager> FOwnParticles;  // only when the game has no manager of its own
   TJWLParticleManager* FParticles = nullptr;
   std::unique_ptr<TJWLParticleManager> FParticlesFront;
