@@ -105,9 +105,10 @@ class TBoardTab : public TBufferSprite {
   static size_t Slot(int32_t chest);
   // Reads the class name and the object's data; unknown names leave the cell empty.
   void LoadObject(TJWLReader& reader);
-  // Chests 1 to 3 stand on the cell at once; 4 to 6 stay flags and enter later.
+  // Chests 1 to 3 stand on an empty cell at once; 4 to 6 stay flags and enter later.
   void CriaChestsIniciais();
-  // A stored token without a valid kind keeps the kind it was created with.
+  // A stored swap kind without a picture takes a valid pop kind; a token with neither keeps the kind it was
+  // created with.
   void ValidaTiposToken(TBoardToken& token, int32_t sorteado);
   void AnimaAparecimento(float dt);
   void SeguePathAparecer();

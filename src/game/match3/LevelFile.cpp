@@ -35,7 +35,7 @@ bool BackgroundExists(const std::string& name) {
 }  // namespace
 
 void TBoard::CheckBoardInfo(size_t bytesLeft) const {
-  if (!Within(Info.TotalColunas, 0, kMaxCells) || !Within(Info.TotalLinhas, 0, kMaxCells))
+  if (!Within(Info.TotalColunas, 1, kMaxCells) || !Within(Info.TotalLinhas, 1, kMaxCells))
     Invalid("board of " + std::to_string(Info.TotalColunas) + " x " + std::to_string(Info.TotalLinhas) + " cells");
   if (static_cast<size_t>(Info.TotalColunas) * static_cast<size_t>(Info.TotalLinhas) > bytesLeft / kMinCellRecordSize)
     Invalid("more cells than the file holds");
