@@ -37,6 +37,29 @@ TEST_F(TRulesPopTest, AClickClearsItsGroupFromThreeTokensOn) {
   }
 }
 
+TEST_F(TRulesPopTest, ImprisonedTokensJoinPopGroupsAndChainsAndTheirIceBreaks) {
+  for (const TMatchMode mode : {mmPop, mmChain}) {
+    SCOPED_TRACE(mode);
+    TLevelSpec level = SemRefill({"#####", "#...#", "#234#", "#142#", "#113#", "#####"});
+    level.At(2, 4).Preso = "ice1";
+    Start(level, mode);
+    ASSERT_TRUE(Driver.RunUntilRest());
+    EXPECT_EQ(Driver.Board().GrupoPop(*TokenAt({1, 4})).size(), 3u);
+    if (mode == mmPop) {
+      Driver.Pop({1, 4});
+    } else {
+      Driver.Chain({{1, 3}, {1, 4}, {2, 4}});
+    }
+    ASSERT_TRUE(Driver.RunUntilRest());
+    EXPECT_EQ(Driver.Matches(), 1);
+    // The iced 1 stays, one stage further; its two partners are gone and the 2 above them fell.
+    ASSERT_NE(TokenAt({2, 4}), nullptr);
+    EXPECT_EQ(TokenAt({2, 4})->FPresoPattern, "ice2");
+    EXPECT_TRUE(Driver.Played("sfx-breaking-ice-tile"));
+    EXPECT_EQ(Driver.Snapshot(), (std::vector<std::string>{"#####", "#...#", "#.34#", "#.42#", "#213#", "#####"}));
+  }
+}
+
 TEST_F(TRulesPopTest, TheBoardCountsItsGroupsOfThreeOrMore) {
   Start(SemRefill({"######", "#....#", "#1122#", "#1322#", "#3344#", "#4314#", "######"}), mmPop);
   ASSERT_TRUE(Driver.RunUntilRest());
