@@ -1,6 +1,5 @@
 // Level files: the layout read field by field, the adjustments after reading, the writer's round trip,
 // the kinds of stored tokens, too few token kinds, and malformed files.
-#include "game/app/Game_Global.h"
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardToken.h"
@@ -23,9 +22,8 @@ class TLevelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AddGameObjects(Images);
-    DataFolder = Folder.Root();
+    Engine.SetDataFolder(Folder.Root());
   }
-  void TearDown() override { DataFolder.clear(); }
 
   TBoard& Load(const TLevelSpec& level) {
     Engine.LoadLevelFromBytes(WriteLevel(level));
@@ -351,8 +349,8 @@ TEST_F(TLevelFileTest, FilesOnDiskAreLoadedAndSavedWithTheLogLines) {
   TMatch3Engine again(&Images, 3);
   again.LoadLevel(Folder.Path("copy.lvl"));
   EXPECT_EQ(again.Board()->GetBoardStatistics().Rock, 1);
-  EXPECT_EQ(LevelFileName(7), Folder.Root() + "levels/07.lvl");
-  EXPECT_EQ(LevelFileName(12), Folder.Root() + "levels/12.lvl");
+  EXPECT_EQ(LevelFileName(Folder.Root(), 7), Folder.Root() + "levels/07.lvl");
+  EXPECT_EQ(LevelFileName(Folder.Root(), 12), Folder.Root() + "levels/12.lvl");
 }
 
 // [SECTION] Malformed files

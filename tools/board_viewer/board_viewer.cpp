@@ -36,6 +36,7 @@ class TViewer {
     scr_CorrectResolution(kDesignWidth, kDesignHeight);
     FImages.LoadImage(DataFolder + "images/gameobjects.jwlimg", "gameobjects");
     FEngine = std::make_unique<TMatch3Engine>(&FImages, FOptions.Seed);
+    FEngine->SetDataFolder(DataFolder);
     Start(FOptions.Mode);
   }
 

@@ -78,18 +78,6 @@ class TPreviewWindow {
   TPreviewWindow& operator=(const TPreviewWindow&) = delete;
 };
 
-// Points the engine's image list for AdicionaParticulas at the preview's sheet while it runs.
-class TParticleImagesScope {
- public:
-  explicit TParticleImagesScope(TJWLImageList& images) : FPrevious(ParticleImages) { ParticleImages = &images; }
-  ~TParticleImagesScope() { ParticleImages = FPrevious; }
-  TParticleImagesScope(const TParticleImagesScope&) = delete;
-  TParticleImagesScope& operator=(const TParticleImagesScope&) = delete;
-
- private:
-  TJWLImageList* FPrevious;
-};
-
 }  // namespace
 
 std::vector<uint8_t> RenderEffectPreview(std::span<const uint8_t> effectFile, const TPreviewOptions& options) {
@@ -112,7 +100,7 @@ std::vector<uint8_t> RenderEffectPreview(std::span<const uint8_t> effectFile, co
   image.LoadImage(options.SheetFolder + "/" + effect.TextureName + ".png");
   if (!image.Texture()) throw std::runtime_error("cannot load the sheet from " + options.SheetFolder);
   tex_SetFrameSize(image.Texture(), static_cast<uint16_t>(sheet->FrameWidth), static_cast<uint16_t>(sheet->FrameHeight));
-  TParticleImagesScope scope(images);
+  manager.Textures = &images;
 
   JWLParticleRandom().Seed(options.Seed);
   const TVector3f start = Vector3f(options.OffsetX, options.OffsetY, 1);

@@ -2,8 +2,8 @@
 // with the adjustments made once a level is read.
 #include "game/match3/Board.h"
 
-#include "game/app/Game_Global.h"
 #include "game/match3/LevelFileLimits.h"
+#include "game/match3/Match3Engine.h"
 #include "game/match3/Random.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
@@ -26,10 +26,10 @@ constexpr const char* kDefaultBackground = "bk1";
 bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 // A background is a plain name inside the backgrounds folder.
-bool BackgroundExists(const std::string& name) {
+bool BackgroundExists(const std::string& dataFolder, const std::string& name) {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
     return false;
-  return file_Exists(DataFolder + "images/backgrounds/" + name + ".jpg");
+  return file_Exists(dataFolder + "images/backgrounds/" + name + ".jpg");
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void TBoard::LoadLevel(TJWLReader& reader) {
   OrigemFadeLinha = static_cast<int32_t>(std::nearbyint(Info.TotalLinhas / 2.0));
   AparecendoNoMeioDoJogo = false;
 
-  if (!BackgroundExists(FBackgroundName)) {
+  if (!BackgroundExists(FParent->DataFolder(), FBackgroundName)) {
     log_Add("Background " + FBackgroundName + " not found; using " + kDefaultBackground);
     FBackgroundName = kDefaultBackground;
   }

@@ -18,8 +18,10 @@ class TJWLImageList;
 
 class TMatch3Engine {
  public:
-  // The image list holds the board's atlases and must outlive the engine.
-  explicit TMatch3Engine(TJWLImageList* images, uint64_t seed = 0x5EED);
+  // The image list holds the board's atlases and the particle pictures and must outlive the engine. The
+  // particle manager is the owner's for effects that outlive the board (its effects and textures are the
+  // owner's to load); without one the engine keeps its own, with no effects until they are added.
+  explicit TMatch3Engine(TJWLImageList* images, uint64_t seed = 0x5EED, TJWLParticleManager* particles = nullptr);
   ~TMatch3Engine();
   TMatch3Engine(const TMatch3Engine&) = delete;
   TMatch3Engine& operator=(const TMatch3Engine&) = delete;
@@ -58,11 +60,16 @@ class TMatch3Engine {
   TMatch3Host& Host() const { return *FHost; }
   void PlaySfx(const std::string& name, float x, float y) { FHost->PlaySfx(name, x, y); }
 
+  // The data folder (with its trailing separator) the level's background picture is looked up in.
+  void SetDataFolder(std::string folder) { FDataFolder = std::move(folder); }
+  const std::string& DataFolder() const { return FDataFolder; }
+
   TBoard* Board() const { return FBoard.get(); }
   TRandom& Random() { return FRandom; }
-  // Effects carried by board sprites; the game-wide manager when the game has one.
+  // Effects carried by board sprites: the owner's manager when it lent one.
   TJWLParticleManager& Particles() const { return *FParticles; }
-  // Effects nobody owns, drawn over the board.
+  // Effects nobody owns, drawn over the board; they share the effects of Particles and take their pictures
+  // from the engine's image list.
   TJWLParticleManager& ParticlesFront() const { return *FParticlesFront; }
 
   void SetActiveLevel(int32_t level) { FActiveLevel = level; }
@@ -85,12 +92,14 @@ class TMatch3Engine {
 
   TRandom FRandom;
   TMatch3GameMouse FMouse;
+  std::string FDataFolder;
   TMatch3Host FSemHost;
   TMatch3Host* FHost = &FSemHost;
-  std::unique_ptr<TJWLParticleManager> FOwnParticles;  // only when the game has no manager of its own
+  std::unique_ptr<TJWLParticleManager> FOwnParticles;  // only when the owner lent none
   TJWLParticleManager* FParticles = nullptr;
   std::unique_ptr<TJWLParticleManager> FParticlesFront;
 };
 
-// "levels/NN.lvl" under the data folder, NN the number with at least two digits.
-std::string LevelFileName(int32_t level);
+// "levels/NN.lvl" under the data folder (given with its trailing separator), NN the number with at least two
+// digits.
+std::string LevelFileName(const std::string& dataFolder, int32_t level);
