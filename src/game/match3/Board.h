@@ -27,7 +27,7 @@ class TRandom;
 class TBoardToken;
 class TBoardObject;
 class TBoardTokenHint;
-class TBufferSprite;
+class TBoardSprite;
 class TPlayer;
 
 class TBoard {
@@ -59,13 +59,13 @@ class TBoard {
   int32_t GetCenterX() const;
   int32_t GetCenterY() const;
 
-  // [SECTION] Grid (BoardTabs.cpp, BoardFrames.cpp, BoardStatistics.cpp)
+  // [SECTION] Grid (BoardTabs.cpp, BoardBorderPieces.cpp, BoardStatistics.cpp)
   // Drops every sprite of the board and builds TotalColunas x TotalLinhas invisible cells.
   void CreateBoardTabs();
   TBoardStatistics GetBoardStatistics() const;
   // Spawn cells: the top visible cell of every open stretch of a column.
   void CreateSpawns();
-  // Frame pieces around the playfield (BoardFrames.cpp).
+  // Frame pieces around the playfield (BoardBorderPieces.cpp).
   void CreateBorders();
 
   // [SECTION] Token kinds and pictures
@@ -176,7 +176,7 @@ class TBoard {
   virtual void NoMovesLeft();
   bool TaTudoParado() const;
 
-  // Obstacles, keys and chests (BoardLogicObstacle.cpp, BoardLogicKeyChest.cpp, BoardLogicSpecial.cpp).
+  // Obstacles, keys and chests (BoardLogicObstacle.cpp, BoardLogicKeyChest.cpp); explosions (BoardExplode.cpp).
   // Key n delivered: its region joins the playfield.
   void SetKey(int32_t key, bool entregue);
   void SetKey1(bool v) { SetKey(1, v); }
@@ -230,7 +230,7 @@ class TBoard {
   float BoardMoveCount = 0;
   TPlayLevelStatistics FPlayLevelStatistics;
   TBoardTokenHint* FHint = nullptr;  // in the sprite list; cleared when it goes
-  std::vector<TBufferSprite*> FFoguetesAtivos;  // chest release animations running, in the sprite list
+  std::vector<TBoardSprite*> FFoguetesAtivos;  // chest release animations running, in the sprite list
   float FObstaculoTime = 0;
   float FPrecisaHintTime = 0;
   TValorSobeDesce FEscalaFoco{1.0f, 1.05f, 0.1f};

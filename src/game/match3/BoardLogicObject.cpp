@@ -50,7 +50,7 @@ void TBoardObject::MarcaParou() {
 
 void TBoardObject::Dead() {
   Desanexa();
-  TBufferSprite::Dead();
+  TBoardSprite::Dead();
 }
 
 void TBoardObject::OnProc() {

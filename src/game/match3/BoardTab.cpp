@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 TBoardTab::TBoardTab(bslCSEngine2D* manager, int32_t id, TBoard* board, int32_t coluna, int32_t linha)
-    : TBufferSprite(manager, id), FColuna(coluna), FLinha(linha), FColunaPara(coluna), FLinhaPara(linha) {
+    : TBoardSprite(manager, id), FColuna(coluna), FLinha(linha), FColunaPara(coluna), FLinhaPara(linha) {
   FBoard = board;
   FImage = board->FImageInterface;
   X = static_cast<float>(board->BoardXToX(coluna));

@@ -2,7 +2,7 @@
 // chest fields, and the object standing on it.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlImage.h"
 #include "engine/graphics/jwlPathObject.h"
 #include "engine/graphics/jwlStream.h"
@@ -18,7 +18,7 @@
 class TBoardObject;
 class TBoardToken;
 
-class TBoardTab : public TBufferSprite {
+class TBoardTab : public TBoardSprite {
  public:
   TBoardTab(bslCSEngine2D* manager, int32_t id, TBoard* board, int32_t coluna, int32_t linha);
 
