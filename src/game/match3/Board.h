@@ -93,7 +93,6 @@ class TBoard {
   void SwapObjetos(TBoardObject* a, TBoardObject* b, bool goingBack);
   // Accepted only for an open, unlocked cell whose object may take the focus; otherwise the focus is empty.
   void SetTabEmFoco(TBoardTab* tab);
-  void SetTabSelecionado(TBoardTab* tab) { FTabSelecionado = tab; }
   bool getPodeMover() const;
   bool getJogando() const { return FLevelStatus == lsPlaying; }
   bool PodeJogarAgora() const { return FLevelStatus != lsStart && FLevelStatus != lsCompleted; }
@@ -179,11 +178,6 @@ class TBoard {
   // Obstacles, keys and chests (BoardLogicObstacle.cpp, BoardLogicKeyChest.cpp); explosions (BoardExplode.cpp).
   // Key n delivered: its region joins the playfield.
   void SetKey(int32_t key, bool entregue);
-  void SetKey1(bool v) { SetKey(1, v); }
-  void SetKey2(bool v) { SetKey(2, v); }
-  void SetKey3(bool v) { SetKey(3, v); }
-  void SetKey4(bool v) { SetKey(4, v); }
-  void SetKey5(bool v) { SetKey(5, v); }
   // Key n opens its region: the key is delivered, its padlock (if the level has one) becomes a plain cell,
   // and the frame and the spawn cells follow the new playfield.
   void AbreRegiao(int32_t key, TBoardTab* padlock);
@@ -238,7 +232,6 @@ class TBoard {
   bool FLoading = false;
   int32_t FSpecialTokenTotal = 0;
   TLevelStatus FLevelStatus = lsStart;
-  TLevelStatistics FLevelStatistics;
   int32_t FLevelTime = 600;  // seconds
   bool FTemAlgumMovimentoValido = false;
   bool FJaMostrouLevelCompletedDialog = false;
@@ -250,17 +243,14 @@ class TBoard {
   TBoardObjective FBoardObjective;
   TBoardPowerUpType FActivePowerup = bpNone;
   TMatchMode FMatchMode = mmNone;
-  bool FPodeAparecer = false;
   bool FEnchendo = false;
   int32_t FTokenAjuda = 0;
   float FTokenAjudaTickCount = 9.5f;
   bool FPowerUpNeedMouseUp = false;
-  TJWLPatternList FAvailableTokens;
   TJWLPatternList FUsableTokens;
   std::string FBackgroundName;
   TJWLImage* FImageInterface = nullptr;  // the "gameobjects" atlas, not owned
   bool FLevelCompleted = false;
-  float FLevelCompletedTickCount = 0;
   int32_t FSpecialTokenAEncontrar = 0;
   TMatch3Engine* FParent = nullptr;
   std::vector<std::vector<TBoardTab*>> FTabs;  // [column][row]; the sprite list owns the cells
@@ -268,7 +258,6 @@ class TBoard {
   float FTickCount = 0;
   float GlowTudoTickCount = 45;
   float GlowSpecialToken = 0;
-  int32_t BonusGold = 0;
   TBoardInfo Info;
   // Pictures every cell uses, looked up once per board.
   struct TTabPatterns {

@@ -21,7 +21,6 @@ class TBoardPowerUpExplode : public TBoardSprite {
   void OnFree() override;
 
   TPathObject FPath{false, ipLinear};
-  TBoardTab* FOrigem = nullptr;
   TBoardTab* FDestino = nullptr;
   bool FExplodindo = false;
   std::string FParticulaIndo, FParticulaExplodindo;

@@ -73,9 +73,7 @@ class TBoardTab : public TBoardSprite {
   float FAlpha = 255;
   bool FAparecendo = false;
   bool FEmptyAtStart = false;
-  bool FEstaFocadoEspecial = false;
   bool FMouseInside = false;
-  bool FMovendo = false;
   std::unique_ptr<TPathObject> FTabAparecePath;
   bool FSumindo = false;
   TTipoBoardTab FTipo = btNormal;
@@ -87,14 +85,11 @@ class TBoardTab : public TBoardSprite {
   std::string FBorda1, FBorda2;
   // Corners: bottom right, bottom left, top right, top left.
   bool FQuina1 = false, FQuina4 = false, FQuina2 = false, FQuina3 = false;
-  TBoardObject* FUltimoObjetoCriado = nullptr;
   TBoardObject* FBoardObject = nullptr;
   int32_t FKeyIndex = 0;     // 0, or the key that opens the cell
   int32_t FPadLockIndex = 0;  // 0, or the padlock shown here
   bool FTokenPreLoaded = false;
   int32_t FColuna = 0, FLinha = 0;
-  int32_t FColunaPara = 0, FLinhaPara = 0;
-  std::string MotivoEscorrer;
   int32_t FTokenStdPatternIndex = -1, FTabFocusedPatternIndex = -1;
   int32_t FPadLockPatternIndex = -1, FPadLockGlowPatternIndex = -1;
   int32_t TokenSpecial1Index = -1, TokenSpecial2Index = -1;

@@ -109,7 +109,6 @@ void TBoard::LoadLevel(TJWLReader& reader) {
 
   FLoading = false;
   FLevelStatus = lsStart;
-  FLevelStatistics.Reset();
   Info.SilverCat = 0;
   Info.MoveXSpeed = Info.MoveYSpeed = 650;
 
@@ -124,7 +123,6 @@ void TBoard::LoadLevel(TJWLReader& reader) {
   FBoardObjective.FChestsNeed = census.ChestsNoLevel;
   SorteiaObjetivos();
 
-  FPodeAparecer = false;
   // Halves round to even, as the appear wave has always been centred.
   OrigemFadeColuna = static_cast<int32_t>(std::nearbyint(Info.TotalColunas / 2.0));
   OrigemFadeLinha = static_cast<int32_t>(std::nearbyint(Info.TotalLinhas / 2.0));

@@ -48,7 +48,6 @@ void TMatch3Engine::LoadLevelFromBytes(std::span<const uint8_t> bytes) {
   log_Add("Tipo Level Carregado");
   // Built aside and kept only once the whole file has been read: a bad file leaves no half-made board.
   auto board = std::make_unique<TBoardM3>(this, kColunas, kLinhas, kTabSize, kTabSize, kOffSetX, kOffSetY);
-  UsouPower1 = UsouPower2 = UsouPower3 = UsouPower4 = false;
   board->LoadLevel(reader);
   FBoard = std::move(board);
 }
@@ -59,7 +58,6 @@ void TMatch3Engine::IniciaLevel(TMatchMode mode) {
   FBoard->SetMatchMode(mode);
   FBoard->VerificaSpawn(true);
   FBoard->CreateBorders();
-  FBoard->FPodeAparecer = true;
 }
 
 std::vector<uint8_t> TMatch3Engine::SaveLevelToBytes() {

@@ -72,19 +72,15 @@ class TMatch3Engine {
   // from the engine's image list.
   TJWLParticleManager& ParticlesFront() const { return *FParticlesFront; }
 
-  void SetActiveLevel(int32_t level) { FActiveLevel = level; }
   void SetPaused(bool paused) { FPaused = paused; }
   void SetVelocidade(float velocidade) { FVelocidade = velocidade; }
 
-  int32_t FActiveLevel = 1;
   std::unique_ptr<TBoard> FBoard;
   TVector2i FMousePos{0, 0};
   TJWLImageList* FImages = nullptr;  // not owned
   bool FPaused = false;
   float FVelocidade = 1.0f;
   std::string FLevelName;
-  // Power-up tool n was used in this level; cleared by every level load.
-  bool UsouPower1 = false, UsouPower2 = false, UsouPower3 = false, UsouPower4 = false;
 
  private:
   void LiberaBoard();
