@@ -83,5 +83,33 @@ TEST_F(TRulesMotionTest, NothingMovesFasterThanItsSpeedAtAnyFrameTime) {
   }
 }
 
+TEST_F(TRulesMotionTest, ALandingBounceRisesWithTheHeightOfTheFall) {
+  struct TCase {
+    int32_t Celulas;  // cells fallen, 50 pixels each
+    float Altura;
+  };
+  const TCase cases[] = {{1, 5}, {2, 10}, {4, 15}};
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Celulas);
+    std::vector<std::string> rows = {"###", "#.#", "#.#", "#.#", "#.#", "#.#", "###"};
+    rows[static_cast<size_t>(5 - test.Celulas)] = "#1#";
+    // The highest point of the token while it bounces on the bottom cell.
+    bool quicou = false;
+    float maisAlto = 1e9f;
+    Driver.SetFrameListener([&] {
+      const TBoard* board = Driver.Engine().Board();
+      const TBoardObject* token = board != nullptr ? board->Tab(1, 5)->FBoardObject : nullptr;
+      if (token == nullptr || !token->FQuicando) return;
+      quicou = true;
+      maisAlto = std::min(maisAlto, token->Y);
+    });
+    Start(SemRefill(rows), mmSwap);
+    ASSERT_TRUE(Driver.RunUntilRest());
+    Driver.SetFrameListener(nullptr);
+    ASSERT_TRUE(quicou);
+    EXPECT_NEAR(TabAt({1, 5})->Y - maisAlto, test.Altura, 1.0f);
+  }
+}
+
 }  // namespace
 }  // namespace match3_test
