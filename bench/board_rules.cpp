@@ -5,6 +5,7 @@
 #include "game/match3/BoardToken.h"
 #include "game/match3/Match3Engine.h"
 #include "game/match3/Random.h"
+#include "support/board_atlas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +25,7 @@ struct TBoardRules {
   // Kinds repeat every four columns and each row is shifted by two: no swap makes a line. With random
   // kinds, the board has moves almost everywhere and the search stops early.
   explicit TBoardRules(bool semMovimento) {
-    TJWLImage& atlas = Images.Add("gameobjects");
-    for (int32_t kind = 1; kind <= kKinds; ++kind) atlas.Patterns.Add("token" + std::to_string(kind), kind * 50, 0, 50, 50);
+    AddBoardAtlas(Images);
     Engine = std::make_unique<TMatch3Engine>(&Images, 3);
     const int32_t lado = kLado + 2;
     Engine->FBoard = std::make_unique<TBoard>(Engine.get(), lado, lado, 50, 50, 0, 0);

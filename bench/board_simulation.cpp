@@ -6,6 +6,7 @@
 #include "game/match3/BoardM3.h"
 #include "game/match3/Match3Driver.h"
 #include "game/match3/Random.h"
+#include "support/board_atlas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int32_t kLado = 9;
 constexpr int32_t kKinds = 5;
-
-// The board atlas as the rules see it: named patterns, no texture.
-void AddGameObjects(TJWLImageList& images) {
-  TJWLImage& atlas = images.Add("gameobjects");
-  std::vector<std::string> names = {"tab", "tab_focused", "arrow", "ice1", "ice2", "chain1", "chain2"};
-  for (int32_t kind = 1; kind <= kKinds; ++kind) names.push_back("token" + std::to_string(kind));
-  int32_t x = 0;
-  for (const std::string& name : names) {
-    atlas.Patterns.Add(name, x, 0, 50, 50);
-    x += 50;
-  }
-}
 
 // A 9 x 9 playfield inside its frame ring, every cell left for the first fill, written by the game's writer.
 std::vector<uint8_t> NoveXNove(TJWLImageList& images) {
@@ -46,7 +35,7 @@ std::vector<uint8_t> NoveXNove(TJWLImageList& images) {
 
 void BM_BoardSimulation(benchmark::State& state) {
   TJWLImageList images;
-  AddGameObjects(images);
+  AddBoardAtlas(images);
   const std::vector<uint8_t> level = NoveXNove(images);
   TMatch3Driver driver(images, 1);
   driver.LoadLevel(level, mmSwap);
@@ -76,7 +65,7 @@ BENCHMARK(BM_BoardSimulation)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 // started and faded in.
 void BM_LevelStart(benchmark::State& state) {
   TJWLImageList images;
-  AddGameObjects(images);
+  AddBoardAtlas(images);
   const std::vector<uint8_t> level = NoveXNove(images);
   for (auto _ : state) {
     TMatch3Driver driver(images, 1);

@@ -6,6 +6,7 @@
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardToken.h"
 #include "game/match3/Match3Engine.h"
+#include "support/board_atlas.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,18 +21,6 @@ namespace {
 
 constexpr int32_t kColumns = 21, kRows = 13;
 constexpr int32_t kKinds = 5;
-
-void AddGameObjects(TJWLImageList& images) {
-  TJWLImage& atlas = images.Add("gameobjects");
-  std::vector<std::string> names = {"tab", "tab_focused", "ice1", "ice2", "chain1", "chain2", "rock1", "box1",
-                                    "box-bomb1", "key_small", "chest"};
-  for (int32_t kind = 1; kind <= kKinds; ++kind) names.push_back("token" + std::to_string(kind));
-  int32_t x = 0;
-  for (const std::string& name : names) {
-    atlas.Patterns.Add(name, x, 0, 50, 50);
-    x += 50;
-  }
-}
 
 // One object per inner cell, cycling through the kinds of object the reader knows.
 void FillCell(TBoardTab& tab, int32_t column, int32_t row) {
@@ -67,7 +56,7 @@ std::filesystem::path WriteLargestLevel(TJWLImageList& images) {
 
 void BM_LoadLevelFile(benchmark::State& state) {
   TJWLImageList images;
-  AddGameObjects(images);
+  AddBoardAtlas(images);
   const std::filesystem::path file = WriteLargestLevel(images);
   TMatch3Engine engine(&images);
   for (auto _ : state) {

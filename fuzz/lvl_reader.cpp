@@ -2,6 +2,7 @@
 // that loads is written again and must read back.
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlStream.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/Match3Engine.h"
 
 #include <cstdint>
@@ -16,10 +17,7 @@ TJWLImageList& Images() {
     auto* list = new TJWLImageList;
     TJWLImage& atlas = list->Add("gameobjects");
     int x = 0;
-    for (const char* name : {"token1", "token2", "token3", "token4", "tab", "token_special_1", "token_special_2",
-                             "key_small", "chest", "rock1", "rock2", "box1", "box-bomb1", "ice1", "chain1", "b1",
-                             "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9"})
-      atlas.Patterns.Add(name, x += 16, 0, 16, 16);
+    for (const std::string& name : BoardPattern::All()) atlas.Patterns.Add(name, x += 16, 0, 16, 16);
     return list;
   }();
   return *images;

@@ -17,11 +17,14 @@ namespace {
 
 class TLevelsTest : public ::testing::Test {
  protected:
-  void SetUp() override { LoadBoardAtlas(Images); }
+  void SetUp() override {
+    LoadBoardAtlas(Images);
+    Engine.SetDataFolder(kDataFolder);
+  }
   void TearDown() override { DataFolder.clear(); }
 
   TBoard& Load(int level) {
-    Engine.LoadLevel(LevelFileName(level));  // where the game looks for level N
+    Engine.LoadLevel(LevelFileName(kDataFolder, level));  // where the game looks for level N
     return *Engine.Board();
   }
 

@@ -49,12 +49,4 @@ TEST_F(ViewerAssets, EffectsStartWithTheirSheetsAndSoundsPlayByTheBoardsNames) {
   EXPECT_EQ(assets.Sounds()->LastSoundPlayed, "sfx-token-click");
 }
 
-TEST_F(ViewerAssets, TheParticleImagesAreTheViewersOnlyWhileItLives) {
-  {
-    TViewerAssets assets(kDataFolder);
-    EXPECT_EQ(ParticleImages, &assets.Images());
-  }
-  EXPECT_EQ(ParticleImages, nullptr);
-}
-
 }  // namespace

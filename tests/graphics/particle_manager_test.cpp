@@ -167,7 +167,7 @@ TEST_F(ParticleManagerTest, AdicionaParticulasStartsOnlyWithAKnownImage) {
   TJWLImage& image = images.Add("particles");
   TJWLParticleManager manager(4);
   AddBurst(manager, "match");
-  ParticleImages = &images;
+  manager.Textures = &images;
   GameParticles = &manager;
 
   TJWLParticleSystem* system = nullptr;
@@ -192,7 +192,10 @@ TEST_F(ParticleManagerTest, AdicionaParticulasStartsOnlyWithAKnownImage) {
   GameParticles = nullptr;
   AdicionaParticulas("match", system, "particles", nullptr, 0, 0);
   EXPECT_EQ(system, nullptr);
-  ParticleImages = nullptr;
+  // The manager's own texture list is where the image is found: without one nothing starts.
+  manager.Textures = nullptr;
+  AdicionaParticulas("match", system, "particles", &manager, 0, 0);
+  EXPECT_EQ(system, nullptr);
 }
 
 TEST_F(ParticleManagerTest, CountersAddUpWorkUntilReset) {

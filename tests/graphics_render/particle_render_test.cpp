@@ -25,10 +25,9 @@ class TParticleRenderTest : public TRenderFixture {
     Atlas = &Images.Add("particles");
     Atlas->SetTexture(MakeTexture(8, 4, pixels));
     tex_SetFrameSize(Atlas->Texture(), 4, 4);
-    ParticleImages = &Images;
+    Manager.Textures = &Images;
   }
   void TearDown() override {
-    ParticleImages = nullptr;
     Images.Clear();
     TRenderFixture::TearDown();
   }

@@ -20,15 +20,30 @@ TEST_F(TEngineTest, ParticleManagersShareOneEffectLibrary) {
     EXPECT_FALSE(engine.ParticlesFront().AutoFreeEffects());
     EXPECT_EQ(&engine.ParticlesFront().Effects(), &engine.Particles().Effects());
   }
-  // With a game-wide manager the engine uses it as its back manager.
+  // With the owner's manager the engine uses it as its back manager.
   TJWLParticleManager global(10);
-  GameParticles = &global;
   {
-    TMatch3Engine engine(&Images);
+    TMatch3Engine engine(&Images, 1, &global);
     EXPECT_EQ(&engine.Particles(), &global);
     EXPECT_EQ(&engine.ParticlesFront().Effects(), &global.Effects());
   }
-  GameParticles = nullptr;
+}
+
+TEST_F(TEngineTest, BoardEffectsStartParticlesWithThePicturesOfTheEngine) {
+  TJWLImage& particles = Images.Add("particles");
+  TJWLParticleEffect& match = Driver.Engine().Particles().Effects().Add();
+  match.Name = "match";
+  match.EmissionCount = 5;
+  match.Life = {0.5f, 0.5f};
+  Start(BoardSemLinhas(), mmSwap);
+  EXPECT_TRUE(Driver.Engine().ParticlesFront().SystemsAlive().empty());
+  Driver.Swap({3, 4}, TDirection::Down);
+  for (int32_t frame = 0; frame < 120 && Driver.Matches() == 0; ++frame) Driver.Step();
+  ASSERT_EQ(Driver.Matches(), 1);
+  // One burst per matched token, over the board, textured with the engine's "particles" picture.
+  const auto& alive = Driver.Engine().ParticlesFront().SystemsAlive();
+  ASSERT_GE(alive.size(), 3u);
+  for (const TJWLParticleSystem* system : alive) EXPECT_EQ(system->Texture, &particles);
 }
 
 TEST_F(TEngineTest, PlayStartsOnceTheBoardHasFadedIn) {

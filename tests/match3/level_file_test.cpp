@@ -1,6 +1,5 @@
 // Level files: the layout read field by field, the adjustments after reading, the writer's round trip,
 // the kinds of stored tokens, too few token kinds, and malformed files.
-#include "game/app/Game_Global.h"
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardToken.h"
@@ -23,9 +22,8 @@ class TLevelFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AddGameObjects(Images);
-    DataFolder = Folder.Root();
+    Engine.SetDataFolder(Folder.Root());
   }
-  void TearDown() override { DataFolder.clear(); }
 
   TBoard& Load(const TLevelSpec& level) {
     Engine.LoadLevelFromBytes(WriteLevel(level));
@@ -227,10 +225,10 @@ TEST_F(TLevelFileTest, StoredKindsAreCompletedFromEachOther) {
   struct TCase {
     int32_t Tipo, TipoPopChain, ExpectTipo, ExpectPopChain;
   };
-  // A kind 0 or -1 takes the other one; a token with no valid kind at all (none, or one the atlas has no
-  // picture for) keeps the kind it was drawn at creation (-1 below: any usable kind).
-  const TCase cases[] = {{3, 0, 3, 3}, {-1, 4, 4, 4}, {2, -1, 2, 2}, {2, 5, 2, 5},
-                         {0, 0, -1, -1}, {-1, -1, -1, -1}, {99, 2, -1, 2}, {3, 99, 3, 3}};
+  // A kind 0, -1 or without a picture takes the other one; a token with no valid kind at all keeps the kind
+  // it was drawn at creation (-1 below: any usable kind).
+  const TCase cases[] = {{3, 0, 3, 3},   {-1, 4, 4, 4},     {2, -1, 2, 2},   {2, 5, 2, 5},  {0, 3, 3, 3},
+                         {0, 0, -1, -1}, {-1, -1, -1, -1}, {99, 2, 2, 2}, {3, 99, 3, 3}, {99, 0, -1, -1}};
   for (const TCase& test : cases) {
     SCOPED_TRACE(testing::Message() << test.Tipo << " / " << test.TipoPopChain);
     TLevelSpec level = TLevelSpec::Grid(3, 3);
@@ -245,6 +243,26 @@ TEST_F(TLevelFileTest, StoredKindsAreCompletedFromEachOther) {
       EXPECT_GE(token->FPatternIndex, 0);
     }
     EXPECT_EQ(token->FTipoPopChain, test.ExpectPopChain > 0 ? test.ExpectPopChain : token->FTipo);
+  }
+}
+
+TEST_F(TLevelFileTest, ATokenAndAChestFlagOnOneCellBothSurviveLoadingAndSaving) {
+  TLevelSpec level = TLevelSpec::Grid(4, 3);
+  level.At(1, 1).Tipo1 = level.At(1, 1).TipoPopChain = 3;
+  level.At(1, 1).Chests[0] = true;  // chest 1, which stands on an empty cell at once
+  level.At(1, 1).Items[0] = 2;
+  level.At(2, 1).Tipo1 = level.At(2, 1).TipoPopChain = 4;
+  level.At(2, 1).Chests[4] = true;  // chest 5, a flag in any case
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    TBoard& board = round == 0 ? Load(level) : (Engine.LoadLevelFromBytes(Engine.SaveLevelToBytes()), *Engine.Board());
+    ASSERT_NE(ObjectAt<TBoardToken>(1, 1), nullptr);
+    EXPECT_EQ(ObjectAt<TBoardToken>(1, 1)->FTipo, 3);
+    EXPECT_TRUE(board.Tab(1, 1)->GetChest(1));
+    EXPECT_EQ(board.Tab(1, 1)->GetChestItem(1), 2);
+    ASSERT_NE(ObjectAt<TBoardToken>(2, 1), nullptr);
+    EXPECT_EQ(ObjectAt<TBoardToken>(2, 1)->FTipo, 4);
+    EXPECT_TRUE(board.Tab(2, 1)->GetChest(5));
   }
 }
 
@@ -331,8 +349,8 @@ TEST_F(TLevelFileTest, FilesOnDiskAreLoadedAndSavedWithTheLogLines) {
   TMatch3Engine again(&Images, 3);
   again.LoadLevel(Folder.Path("copy.lvl"));
   EXPECT_EQ(again.Board()->GetBoardStatistics().Rock, 1);
-  EXPECT_EQ(LevelFileName(7), Folder.Root() + "levels/07.lvl");
-  EXPECT_EQ(LevelFileName(12), Folder.Root() + "levels/12.lvl");
+  EXPECT_EQ(LevelFileName(Folder.Root(), 7), Folder.Root() + "levels/07.lvl");
+  EXPECT_EQ(LevelFileName(Folder.Root(), 12), Folder.Root() + "levels/12.lvl");
 }
 
 // [SECTION] Malformed files
@@ -379,6 +397,8 @@ TEST_F(TLevelFileTest, MalformedFieldsGiveTheirMessages) {
        "Not a valid Jewel level: more cells than the file holds"},
       {"zero cell width", [&](TLevelSpec&, std::vector<uint8_t>& b) { setInt(infoAt(b) + 24, 0); },
        "Not a valid Jewel level: cells of 0 x 50 pixels"},
+      {"no cells", [&](TLevelSpec&, std::vector<uint8_t>& b) { setInt(infoAt(b) + 16, 0), setInt(infoAt(b) + 20, 0); },
+       "Not a valid Jewel level: board of 0 x 0 cells"},
       {"huge offset", [&](TLevelSpec&, std::vector<uint8_t>& b) { setInt(infoAt(b) + 8, INT32_MIN); },
        "Not a valid Jewel level: board offset out of range"},
       {"absurd token count", [&](TLevelSpec&, std::vector<uint8_t>& b) { setInt(infoAt(b) + 40, INT32_MAX); },

@@ -5,6 +5,7 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlStream.h"
 #include "game/match3/BoardInfo.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/Match3Engine.h"
 
 #include <array>
@@ -14,15 +15,8 @@
 
 namespace match3_test {
 
-// The pictures a board looks up; kinds 1..5 exist as "token1".."token5".
-inline const std::vector<std::string>& AtlasPatterns() {
-  static const std::vector<std::string> names = {
-      "token1", "token2", "token3", "token4", "token5", "tab", "tab_focused", "keyhole_small",
-      "keyhole_small_glow", "token_special_1", "token_special_2", "key_small", "key_small_glow", "chest",
-      "rock1", "rock2", "rock3", "box1", "box2", "box-bomb1", "ice1", "ice2", "chain1", "chain2",
-      "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8", "b9", "b10", "b11", "b12", "b13", "b14", "b15", "b16", "b17"};
-  return names;
-}
+// Every picture the board draws: token kinds 1 to 8, cells, frame pieces and objects.
+inline std::vector<std::string> AtlasPatterns() { return BoardPattern::All(); }
 
 inline void AddGameObjects(TJWLImageList& images, const std::vector<std::string>& names = AtlasPatterns()) {
   TJWLImage& image = images.Add("gameobjects");

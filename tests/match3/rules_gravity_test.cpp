@@ -34,6 +34,17 @@ TEST_F(TRulesGravityTest, ObjectsFallToTheNearestCellThatCanTakeThem) {
   }
 }
 
+TEST_F(TRulesGravityTest, NothingFallsIntoTheMiddleOfALockedBlock) {
+  // The middle of a locked block has no frame piece, yet it takes nothing: the 1 has nowhere to fall.
+  TLevelSpec level = SemRefill({"#######", "#.....#", "#..1..#", "#.....#", "#.....#", "#.....#", "#..2..#", "#######"});
+  for (int32_t c = 2; c <= 4; ++c)
+    for (int32_t r = 3; r <= 5; ++r) level.At(c, r).KeyIndex = 3;
+  Start(level, mmSwap);
+  EXPECT_EQ(Settle(), (std::vector<std::string>{"#######", "#.....#", "#..1..#", "#.###.#", "#.###.#", "#.###.#",
+                                                "#..2..#", "#######"}));
+  EXPECT_EQ(ObjectAt({3, 4}), nullptr);
+}
+
 TEST_F(TRulesGravityTest, SpawnCellsRefillWhatAMatchCleared) {
   Start(BoardSemLinhas(), mmSwap);
   Driver.Swap({3, 4}, TDirection::Down);

@@ -77,6 +77,22 @@ TEST_F(TRulesKeyChestTest, TheOpenedRegionAppearsInAWaveFromItsPadlock) {
   EXPECT_EQ(TabAt({0, 1})->FAlpha, 255);
 }
 
+TEST_F(TRulesKeyChestTest, ACollectedChestKeepsTheBoardBusyWhileItOpens) {
+  // Chest 1 stands on the bottom of an otherwise empty board: nothing else moves once it is collected.
+  TLevelSpec level = SemRefill({"#####", "#...#", "#...#", "#####"});
+  level.At(2, 2).Chests[0] = true;
+  Start(level, mmSwap);
+  TBoard& board = Driver.Board();
+  EXPECT_EQ(Driver.Objective().FChests, 1);  // as play began
+  ASSERT_EQ(board.FFoguetesAtivos.size(), 1u);
+  for (int32_t i = 0; i < 4; ++i) {
+    EXPECT_FALSE(board.TaTudoParado()) << i << " s";
+    Driver.Wait(0.9f);
+  }
+  ASSERT_TRUE(Driver.RunUntilRest());
+  EXPECT_TRUE(board.FFoguetesAtivos.empty());
+}
+
 TEST_F(TRulesKeyChestTest, ChestFourWaitsWhileThreeChestsStandOnTheBoard) {
   TLevelSpec level = LevelFromRows({"######", "#1231#", "#2312#", "#3123#", "#1231#", "######"});
   for (int32_t c = 1; c <= 3; ++c) {

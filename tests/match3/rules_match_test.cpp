@@ -138,6 +138,22 @@ TEST_F(TRulesMatchTest, AFirstFillInSwapModeLeavesNoLine) {
   }
 }
 
+TEST_F(TRulesMatchTest, TheTokenChangedBesideAPrisonMakesNoNewLine) {
+  // 1 1 1 on the top row starts with an iced 1, so its middle token changes; turning into a 2 would make a
+  // column of 2s with the two below it.
+  TLevelSpec level = LevelFromRows({"#####", "#111#", "#323#", "#221#", "#####"});
+  level.At(1, 1).Preso = "ice1";
+  level.Usable = {"token1", "token2", "token3"};
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Driver.Seed(seed);
+    Start(level, mmSwap);
+    EXPECT_EQ(Driver.Kind({2, 1}), 3);
+    ASSERT_TRUE(Driver.RunUntilRest());
+    EXPECT_EQ(Driver.Matches(), 0);
+  }
+}
+
 TEST_F(TRulesMatchTest, ANewTokenCannotMatchBeforeItIsFullyShown) {
   Start(SemRefill({"#######", "#.....#", "#23423#", "#34234#", "#42342#", "#31424#", "#######"}), mmSwap);
   ASSERT_TRUE(Driver.RunUntilRest());

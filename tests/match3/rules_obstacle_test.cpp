@@ -1,5 +1,7 @@
 // Obstacles and special tiles: rock stages, simultaneous hits, box-bombs and their bombs, metal tiles.
+#include "engine/graphics/jwlParticle.h"
 #include "game/match3/BoardBomb.h"
+#include "game/progress/game_player.h"
 #include "rules_fixture.h"
 
 namespace match3_test {
@@ -85,6 +87,71 @@ TEST_F(TRulesObstacleTest, ABoxBombLightsABombThatClearsItsBlockTwoSecondsLater)
   EXPECT_EQ(Driver.Snapshot(),
             (std::vector<std::string>{"#######", "#.....#", "#.3..3#", "#2R..4#", "#3...2#", "#4.424#", "#######"}));
   EXPECT_EQ(Driver.Objective().FBox, 0);
+}
+
+TEST_F(TRulesObstacleTest, ChainsAndBoxesCountOnceTheirLastStageBreaks) {
+  TPlayer jogador("Tester");
+  Driver.SetPlayer(&jogador);
+  TLevelSpec level = SemRefill({"#######", "#.....#", "#23423#", "#34234#", "#42142#", "#11324#", "#######"});
+  level.At(1, 5).Preso = "chain1";  // in the line-to-be
+  level.At(4, 5).ClassName = "TBoardBox";  // beside it
+  Start(level, mmSwap);
+  Driver.Swap({3, 4}, TDirection::Down);
+  ASSERT_TRUE(Driver.RunUntilRest());
+  ASSERT_NE(TokenAt({1, 5}), nullptr);
+  EXPECT_EQ(TokenAt({1, 5})->FPresoPattern, "chain2");
+  const auto* box = dynamic_cast<const TBoardBox*>(ObjectAt({4, 5}));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Number, 2);
+  EXPECT_EQ(Driver.Objective().FChain, 0);
+  EXPECT_EQ(Driver.Objective().FBox, 0);
+  EXPECT_EQ(jogador.BreakBox(), 1);  // every hit counts for the player
+  EXPECT_EQ(jogador.BreakChain(), 0);
+  const float antes = Driver.Score();
+
+  // The second stages, once the chain's window has passed.
+  Driver.Wait(2.1f);
+  TokenAt({1, 5})->FazMatch(false);
+  dynamic_cast<TBoardBox*>(ObjectAt({4, 5}))->Quebra();
+  ASSERT_TRUE(Driver.RunUntilRest());
+  ASSERT_NE(TokenAt({1, 5}), nullptr);
+  EXPECT_FALSE(TokenAt({1, 5})->Preso());
+  EXPECT_EQ(dynamic_cast<const TBoardBox*>(ObjectAt({4, 5})), nullptr);
+  EXPECT_EQ(Driver.Objective().FChain, 1);
+  EXPECT_EQ(Driver.Objective().FBox, 1);
+  EXPECT_EQ(Driver.Score() - antes, 20 + 50);
+  EXPECT_EQ(jogador.BreakBox(), 2);
+  EXPECT_EQ(jogador.BreakChain(), 1);
+  EXPECT_TRUE(Driver.Played("sfx_box_breaking"));
+}
+
+TEST_F(TRulesObstacleTest, TheLastSpecialTilesSparkleEveryFifteenSeconds) {
+  Images.Add("particles");
+  TJWLParticleEffect& hint = Driver.Engine().Particles().Effects().Add();
+  hint.Name = "hint";
+  hint.EmissionCount = 1;
+  hint.Life = {60, 60};  // alive until the test looks
+  struct TCase {
+    int32_t Total, Restantes;
+    bool Brilha;
+  };
+  // The reminder comes once at most a fifth of the tiles (at least one) is left.
+  const TCase cases[] = {{1, 1, true}, {6, 1, true}, {6, 2, false}, {5, 5, false}};
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.Restantes << " of " << test.Total);
+    TLevelSpec level = SemRefill({"########", "#......#", "#......#", "########"});
+    for (int32_t i = 0; i < test.Total; ++i) level.At(1 + i, 1).TokenSpecial = 1;
+    Start(level, mmSwap);
+    for (int32_t i = test.Restantes; i < test.Total; ++i) TabAt({1 + i, 1})->FTokenSpecial = 0;  // broken
+    Driver.Board().GlowSpecialToken = 0;  // the reminder's clock starts now
+    const TJWLParticleManager& frente = Driver.Engine().ParticlesFront();
+    const size_t antes = frente.SystemsAlive().size();
+    Driver.Wait(14.5f);
+    EXPECT_EQ(frente.SystemsAlive().size(), antes);
+    Driver.Wait(1.0f);
+    EXPECT_EQ(frente.SystemsAlive().size(), antes + (test.Brilha ? static_cast<size_t>(test.Restantes) : 0));
+    if (test.Brilha) EXPECT_FLOAT_EQ(frente.SystemsAlive().back()->Position.X, TabAt({1, 1})->X);
+  }
 }
 
 TEST_F(TRulesObstacleTest, AMetalTileNeedsTwoDeaths) {

@@ -37,6 +37,7 @@ class TViewer {
     FAssets = std::make_unique<TViewerAssets>(DataFolder);
     FEngine = std::make_unique<TMatch3Engine>(&FAssets->Images(), FOptions.Seed);
     FAssets->Attach(*FEngine);
+    FEngine->SetDataFolder(DataFolder);
     Start(FOptions.Mode);
   }
 

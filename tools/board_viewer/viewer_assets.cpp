@@ -73,5 +73,5 @@ void TViewerAssets::Attach(TMatch3Engine& engine) {
     }
   }
   log_Add("Particle effects: " + std::to_string(effects.Count()));
-  engine.SetSfxListener([this](const std::string& name, float x, float y) { PlaySfx(name, x, y); });
+  engine.SetHost(&FHost);
 }

@@ -6,6 +6,7 @@
 
 #include "audio/MusicSFX.h"
 #include "engine/graphics/jwlImageList.h"
+#include "game/match3/Match3Host.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@ class TViewerAssets {
  private:
   std::string FDataFolder;
   TJWLImageList FImages;
-  TParticleImagesScope FParticleImages{FImages};
   std::unique_ptr<TMusicSFXEngine> FSounds;
+
+  // The board's sound requests, played by the viewer.
+  struct TSoundHost : TMatch3Host {
+    explicit TSoundHost(TViewerAssets& owner) : Owner(owner) {}
+    void PlaySfx(const std::string& name, float x, float y) override { Owner.PlaySfx(name, x, y); }
+    TViewerAssets& Owner;
+  };
+  TSoundHost FHost{*this};
 };

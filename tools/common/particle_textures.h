@@ -1,11 +1,10 @@
-// The game's particle sheets loaded as the game loads them, and the image list AdicionaParticulas finds
-// them in. Header only: the tools that draw particles link the engine, the others need not.
+// The game's particle sheets loaded as the game loads them, into the image list a particle manager
+// takes its textures from. Header only: the tools that draw particles link the engine, the others need not.
 #pragma once
 
 #include "common/particle_sheets.h"
 
 #include "engine/graphics/jwlImageList.h"
-#include "engine/graphics/jwlParticle.h"
 #include "platform/bsl_textures.h"
 
 #include <string>
@@ -20,15 +19,3 @@ inline TJWLImage& LoadParticleSheet(TJWLImageList& images, const std::string& fo
                      static_cast<uint16_t>(sheet.FrameHeight));
   return image;
 }
-
-// Points the engine's image list for AdicionaParticulas at a tool's images while the tool runs.
-class TParticleImagesScope {
- public:
-  explicit TParticleImagesScope(TJWLImageList& images) : FPrevious(ParticleImages) { ParticleImages = &images; }
-  ~TParticleImagesScope() { ParticleImages = FPrevious; }
-  TParticleImagesScope(const TParticleImagesScope&) = delete;
-  TParticleImagesScope& operator=(const TParticleImagesScope&) = delete;
-
- private:
-  TJWLImageList* FPrevious;
-};

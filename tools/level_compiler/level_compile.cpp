@@ -174,6 +174,7 @@ void SetUpBoard(TBoard& board, const TLevelText& level) {
 // The game's reader must give back exactly the board that was written.
 void CheckReadBack(const std::vector<uint8_t>& bytes, const TLevelText& level, TJWLImageList& images) {
   TMatch3Engine reader(&images);
+  reader.SetDataFolder(DataFolder);
   reader.LoadLevelFromBytes(bytes);
   if (reader.Board()->FBackgroundName != level.Background)
     FailAt(level.FileName, {level.BackgroundLine, 0},

@@ -1,6 +1,7 @@
 // Decompiling: the game's reader loads the level, and the board it made is described as text.
 #include "level_board.h"
 
+#include "game/app/Game_Global.h"
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardToken.h"
@@ -53,6 +54,7 @@ bool OnRing(const TBoardInfo& info, int32_t column, int32_t row) {
 
 TLevelText DecompileLevel(std::span<const uint8_t> bytes, TJWLImageList& images, const std::string& fileName) {
   TMatch3Engine engine(&images);
+  engine.SetDataFolder(DataFolder);
   engine.LoadLevelFromBytes(bytes);
   const TBoard& board = *engine.Board();
   const TBoardInfo& info = board.Info;

@@ -98,7 +98,7 @@ std::vector<uint8_t> RenderEffectPreview(std::span<const uint8_t> effectFile, co
   TJWLImageList images;
   if (!LoadParticleSheet(images, options.SheetFolder, *sheet).Texture())
     throw std::runtime_error("cannot load the sheet from " + options.SheetFolder);
-  TParticleImagesScope scope(images);
+  manager.Textures = &images;
 
   JWLParticleRandom().Seed(options.Seed);
   const TVector3f start = Vector3f(options.OffsetX, options.OffsetY, 1);

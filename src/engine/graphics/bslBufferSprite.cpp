@@ -1,4 +1,4 @@
-// The game's base for board sprites.
+// Sprites drawn from an atlas pattern: their centre and the mouse test.
 #include "engine/graphics/bslBufferSprite.h"
 
 #include <cmath>

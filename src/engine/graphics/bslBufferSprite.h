@@ -1,4 +1,4 @@
-// The game's base for board sprites: an atlas pattern, visibility and the board it belongs to.
+// A sprite drawn from an atlas pattern: its image, pattern, size, scale and visibility.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,13 @@
 #include "engine/graphics/jwlTypes.h"
 
 class TJWLImage;
-class TBoard;
 
 class TBufferSprite : public bslCSprite2D {
  public:
   using bslCSprite2D::bslCSprite2D;
 
   virtual void SetVisible(bool visible) { FVisible = visible; }
-  // The only way a board sprite goes: the list frees it at its next pass.
+  // The only way such a sprite goes: the list frees it at its next pass.
   virtual void Dead() { Kill = true; }
 
   int32_t GetCenterX() const;
@@ -31,7 +30,6 @@ class TBufferSprite : public bslCSprite2D {
   void SetWidth(int32_t width) { FWidth = width; }
   void SetHeight(int32_t height) { FHeight = height; }
   void SetScale(float scale) { FScale = scale; }
-  void SetBoard(TBoard* board) { FBoard = board; }
 
   bool FNaTela = false;  // the box meets the visible area this frame
   bool FVisible = true;
@@ -41,5 +39,4 @@ class TBufferSprite : public bslCSprite2D {
   TJWLPattern FPattern;  // a copy of one pattern of the atlas
   int32_t FWidth = 0, FHeight = 0;
   float FScale = 1;
-  TBoard* FBoard = nullptr;  // not owned
 };

@@ -6,7 +6,6 @@
 TJWLParticleManager* GameParticles = nullptr;
 TJWLParticleManager* ParticlesBoard = nullptr;
 TJWLParticleManager* ParticlesManuais = nullptr;
-TJWLImageList* ParticleImages = nullptr;
 TJWLParticleCounters JWLPAR_COUNTERS;
 
 void JWLParticleResetCounters() { JWLPAR_COUNTERS = {}; }
@@ -21,7 +20,7 @@ void AdicionaParticulas(std::string_view effectName, TJWLParticleSystem*& system
                         TJWLParticleManager* manager, float x, float y) {
   system = nullptr;
   if (!manager) manager = GameParticles;
-  TJWLImage* image = ParticleImages ? ParticleImages->Find(imageName) : nullptr;
+  TJWLImage* image = manager && manager->Textures ? manager->Textures->Find(imageName) : nullptr;
   if (!manager || !image) return;
   TJWLParticleSystem* started = nullptr;
   if (!manager->AddSystem(effectName, started)) return;

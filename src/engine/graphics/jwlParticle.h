@@ -16,8 +16,6 @@ class TJWLImageList;
 extern TJWLParticleManager* GameParticles;
 extern TJWLParticleManager* ParticlesBoard;
 extern TJWLParticleManager* ParticlesManuais;
-// The image list AdicionaParticulas finds textures in: the game's own, set when the game creates it.
-extern TJWLImageList* ParticleImages;
 
 // Work done since the update handler last zeroed them.
 struct TJWLParticleCounters {
@@ -30,7 +28,8 @@ extern TJWLParticleCounters JWLPAR_COUNTERS;
 void JWLParticleResetCounters();
 
 // Starts the effect at (x, y, 1) in the manager (GameParticles when null), textured with the named image of
-// ParticleImages; nothing is started when the image or the effect is unknown or the pool is used up.
+// the manager's texture list; nothing is started without that list, when the image or the effect is unknown
+// or when the pool is used up.
 void AdicionaParticulas(std::string_view effectName, std::string_view imageName, TJWLParticleManager* manager,
                         float x, float y);
 // The same, giving back the started system (null when none started) for the caller to move, fade and stop.

@@ -22,12 +22,6 @@ TBoard::TBoard(TMatch3Engine* parent, int32_t width, int32_t height, int32_t tab
   Info.OffSetX = offSetX;
   Info.OffSetY = offSetY;
   if (FParent != nullptr && FParent->FImages != nullptr) FImageInterface = FParent->FImages->Find("gameobjects");
-  if (FImageInterface != nullptr) {
-    for (int i = 0; i < FImageInterface->Patterns.Count(); ++i) {
-      TJWLPattern pattern = FImageInterface->Patterns.Items(i);
-      if (pattern.Name.find(BoardPattern::kTokenBase) != std::string::npos) FAvailableTokens.Add(std::move(pattern));
-    }
-  }
   using namespace BoardPattern;
   FTabPatterns = {PatternIndex(kTab),
                   PatternIndex(kTabFocused),

@@ -27,7 +27,7 @@ class TRandom;
 class TBoardToken;
 class TBoardObject;
 class TBoardTokenHint;
-class TBufferSprite;
+class TBoardSprite;
 class TPlayer;
 
 class TBoard {
@@ -59,13 +59,13 @@ class TBoard {
   int32_t GetCenterX() const;
   int32_t GetCenterY() const;
 
-  // [SECTION] Grid (BoardTabs.cpp, BoardFrames.cpp, BoardStatistics.cpp)
+  // [SECTION] Grid (BoardTabs.cpp, BoardBorderPieces.cpp, BoardStatistics.cpp)
   // Drops every sprite of the board and builds TotalColunas x TotalLinhas invisible cells.
   void CreateBoardTabs();
   TBoardStatistics GetBoardStatistics() const;
   // Spawn cells: the top visible cell of every open stretch of a column.
   void CreateSpawns();
-  // Frame pieces around the playfield (BoardFrames.cpp).
+  // Frame pieces around the playfield (BoardBorderPieces.cpp).
   void CreateBorders();
 
   // [SECTION] Token kinds and pictures
@@ -93,7 +93,6 @@ class TBoard {
   void SwapObjetos(TBoardObject* a, TBoardObject* b, bool goingBack);
   // Accepted only for an open, unlocked cell whose object may take the focus; otherwise the focus is empty.
   void SetTabEmFoco(TBoardTab* tab);
-  void SetTabSelecionado(TBoardTab* tab) { FTabSelecionado = tab; }
   bool getPodeMover() const;
   bool getJogando() const { return FLevelStatus == lsPlaying; }
   bool PodeJogarAgora() const { return FLevelStatus != lsStart && FLevelStatus != lsCompleted; }
@@ -133,7 +132,9 @@ class TBoard {
   bool CriaChestSePuder(TBoardTab& tab);
   // The help kind is redrawn every 10 s.
   void ControlaTokenAjuda(float dt);
+  // First fill in swap mode: no line of three of one key region is left where the kinds allow it.
   void TrocaRepetidos();
+  // First fill in pop and chain modes: random corners of three free tokens take one kind.
   void TrocaParaMaisMatchs();
   // The periodic match re-check of every object and the hint timer.
   void ControlaTickCounts(float dt);
@@ -169,18 +170,14 @@ class TBoard {
   // Shuffle and rest (BoardLogicShuffle.cpp).
   void FazShuffle();
   void SwapObjetosShuffle(TBoardObject& a, TBoardObject& b);
-  // Reshuffles a board without moves (the play board also restarts its rest timer).
+  // Reshuffles a board without moves and asks the engine's host to show its window (the play board also puts
+  // its next rest test 26 s away).
   virtual void NoMovesLeft();
   bool TaTudoParado() const;
 
-  // Obstacles, keys and chests (BoardLogicObstacle.cpp, BoardLogicKeyChest.cpp, BoardLogicSpecial.cpp).
+  // Obstacles, keys and chests (BoardLogicObstacle.cpp, BoardLogicKeyChest.cpp); explosions (BoardExplode.cpp).
   // Key n delivered: its region joins the playfield.
   void SetKey(int32_t key, bool entregue);
-  void SetKey1(bool v) { SetKey(1, v); }
-  void SetKey2(bool v) { SetKey(2, v); }
-  void SetKey3(bool v) { SetKey(3, v); }
-  void SetKey4(bool v) { SetKey(4, v); }
-  void SetKey5(bool v) { SetKey(5, v); }
   // Key n opens its region: the key is delivered, its padlock (if the level has one) becomes a plain cell,
   // and the frame and the spawn cells follow the new playfield.
   void AbreRegiao(int32_t key, TBoardTab* padlock);
@@ -197,12 +194,12 @@ class TBoard {
   // The token belongs to the pop group or the chain under the cursor (the play board knows them).
   virtual bool TokenNaSelecao(const TBoardToken& /*token*/) const { return false; }
 
-  // Effects and the player (BoardLogicEffects.cpp); silent without a game.
+  // Effects and the player (BoardLogicEffects.cpp), through the engine's host; silent without one.
   void TocaSfx(const std::string& name, float x = 0, float y = 0) const;
   // An effect that nobody owns, in the engine's front manager.
   void AdicionaParticulasFrente(std::string_view effect, std::string_view image, float x, float y) const;
   // The active player, or null.
-  static TPlayer* Jogador();
+  TPlayer* Jogador() const;
   // A new effect of this board on a layer of its sprite list, which owns it.
   template <class TEffect>
   TEffect* CriaEfeito(int32_t layer) {
@@ -227,7 +224,7 @@ class TBoard {
   float BoardMoveCount = 0;
   TPlayLevelStatistics FPlayLevelStatistics;
   TBoardTokenHint* FHint = nullptr;  // in the sprite list; cleared when it goes
-  std::vector<TBufferSprite*> FFoguetesAtivos;  // chest release animations running, in the sprite list
+  std::vector<TBoardSprite*> FFoguetesAtivos;  // chest release animations running, in the sprite list
   float FObstaculoTime = 0;
   float FPrecisaHintTime = 0;
   TValorSobeDesce FEscalaFoco{1.0f, 1.05f, 0.1f};
@@ -235,7 +232,6 @@ class TBoard {
   bool FLoading = false;
   int32_t FSpecialTokenTotal = 0;
   TLevelStatus FLevelStatus = lsStart;
-  TLevelStatistics FLevelStatistics;
   int32_t FLevelTime = 600;  // seconds
   bool FTemAlgumMovimentoValido = false;
   bool FJaMostrouLevelCompletedDialog = false;
@@ -247,17 +243,14 @@ class TBoard {
   TBoardObjective FBoardObjective;
   TBoardPowerUpType FActivePowerup = bpNone;
   TMatchMode FMatchMode = mmNone;
-  bool FPodeAparecer = false;
   bool FEnchendo = false;
   int32_t FTokenAjuda = 0;
   float FTokenAjudaTickCount = 9.5f;
   bool FPowerUpNeedMouseUp = false;
-  TJWLPatternList FAvailableTokens;
   TJWLPatternList FUsableTokens;
   std::string FBackgroundName;
   TJWLImage* FImageInterface = nullptr;  // the "gameobjects" atlas, not owned
   bool FLevelCompleted = false;
-  float FLevelCompletedTickCount = 0;
   int32_t FSpecialTokenAEncontrar = 0;
   TMatch3Engine* FParent = nullptr;
   std::vector<std::vector<TBoardTab*>> FTabs;  // [column][row]; the sprite list owns the cells
@@ -265,7 +258,6 @@ class TBoard {
   float FTickCount = 0;
   float GlowTudoTickCount = 45;
   float GlowSpecialToken = 0;
-  int32_t BonusGold = 0;
   TBoardInfo Info;
   // Pictures every cell uses, looked up once per board.
   struct TTabPatterns {

@@ -39,7 +39,6 @@ void TBoard::ExplodeSePuder(const TBoardTab& origem, int32_t coluna, int32_t lin
 
 void TBoardPowerUpExplode::Inicia(TBoardTab& origem, TBoardTab& destino, const std::string& particula,
                                   const std::string& explode) {
-  FOrigem = &origem;
   FDestino = &destino;
   FParticulaIndo = particula.empty() ? "powerup" : particula;
   FParticulaExplodindo = explode.empty() ? "powerupexplode" : explode;

@@ -1,7 +1,7 @@
 // TBoardPowerUpExplode: an explosion carried from one cell to another, which then hits the target once.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlPathObject.h"
 
 #include <cstddef>
@@ -10,9 +10,9 @@
 class TBoardTab;
 class TJWLParticleSystem;
 
-class TBoardPowerUpExplode : public TBufferSprite {
+class TBoardPowerUpExplode : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   // Empty effect names take the defaults "powerup" and "powerupexplode".
   void Inicia(TBoardTab& origem, TBoardTab& destino, const std::string& particula, const std::string& explode);
@@ -21,7 +21,6 @@ class TBoardPowerUpExplode : public TBufferSprite {
   void OnFree() override;
 
   TPathObject FPath{false, ipLinear};
-  TBoardTab* FOrigem = nullptr;
   TBoardTab* FDestino = nullptr;
   bool FExplodindo = false;
   std::string FParticulaIndo, FParticulaExplodindo;

@@ -6,8 +6,6 @@
 #include <cstdint>
 
 struct TBoardInfo {
-  static constexpr size_t kRecordSize = 40;
-
   int32_t MoveXSpeed = 150;  // pixels per second
   int32_t MoveYSpeed = 150;
   int32_t OffSetX = -15;  // screen position of column 0's left edge

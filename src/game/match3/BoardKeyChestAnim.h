@@ -1,14 +1,14 @@
 // The release animations: a delivered key flying into its padlock, and a collected chest opening.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlPathObject.h"
 
 class TBoardTab;
 
-class TBoardKeyAnimLiberando : public TBufferSprite {
+class TBoardKeyAnimLiberando : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   // From the key's cell into the padlock of key n.
   void Inicia(const TBoardTab& origem, TBoardTab& padlock, int32_t key);
@@ -24,9 +24,9 @@ class TBoardKeyAnimLiberando : public TBufferSprite {
   int32_t FKey = 0;
 };
 
-class TBoardChestAnimLiberando : public TBufferSprite {
+class TBoardChestAnimLiberando : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   void Inicia(const TBoardTab& tab);
   void OnProc() override;

@@ -1,7 +1,5 @@
 // What the rules hand to the rest of the game: sounds, front particles, the active player, score and the
 // objective counts of collected tokens.
-#include "game/app/Game.h"
-#include "game/app/Game_Global.h"
 #include "game/match3/Board.h"
 #include "game/match3/Match3Engine.h"
 #include "engine/graphics/jwlParticle.h"
@@ -12,10 +10,7 @@ void TBoard::AdicionaParticulasFrente(std::string_view effect, std::string_view 
   AdicionaParticulas(effect, image, &FParent->ParticlesFront(), x, y);
 }
 
-TPlayer* TBoard::Jogador() {
-  if (Game == nullptr || !Game->FPlayer) return nullptr;
-  return Game->FPlayer->ActivePlayer();
-}
+TPlayer* TBoard::Jogador() const { return FParent->Host().Jogador(); }
 
 void TBoard::AdicionaScore(float pontos, int32_t tipo, float /*x*/, float /*y*/) {
   if (tipo >= 1 && tipo <= 3) FPlayLevelStatistics.FScore += pontos;

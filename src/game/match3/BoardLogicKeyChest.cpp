@@ -79,7 +79,7 @@ void TBoardChest::Chegou() {
   FBoard->FFoguetesAtivos.push_back(anim);
   ++FBoard->FBoardObjective.FChests;
   FBoard->TocaSfx("sfx-collect-gold-chest");
-  if (TPlayer* jogador = TBoard::Jogador()) jogador->SetChestCollected(jogador->ChestCollected() + 1);
+  if (TPlayer* jogador = FBoard->Jogador()) jogador->SetChestCollected(jogador->ChestCollected() + 1);
   Dead();
 }
 

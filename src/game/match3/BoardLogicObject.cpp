@@ -50,7 +50,7 @@ void TBoardObject::MarcaParou() {
 
 void TBoardObject::Dead() {
   Desanexa();
-  TBufferSprite::Dead();
+  TBoardSprite::Dead();
 }
 
 void TBoardObject::OnProc() {
@@ -123,7 +123,10 @@ void TBoardObject::OnProc() {
   Aproxima(X, alvoX, FMoveSpeed.X * dt, FMoveSpeed.Y * dt);
   if (estavaFora && X == alvoX && (FQuicando || Y == alvoY)) MarcaParou();
 
-  if (FFazendoSwapCom == nullptr && FAcabouDeParar && FTamanhoQuedaY > 0 && !FQuicando && !TemOndeCair()) {
+  // Only on its cell: an object whose fade-in ends while it still falls has "just stopped" in mid-air, and a
+  // bounce built from the cell would snap it there.
+  if (FFazendoSwapCom == nullptr && FAcabouDeParar && FTamanhoQuedaY > 0 && !FQuicando && Y == alvoY &&
+      !TemOndeCair()) {
     const float altura = AlturaQuica(FTamanhoQuedaY);
     FQuica = std::make_unique<TPathObject>(false, ipLinear);
     FQuica->Path.Items.Add(kPernaQuica, X, alvoY, 0);

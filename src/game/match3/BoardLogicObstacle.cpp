@@ -38,7 +38,7 @@ void TBoardRock::QuebraAnimacao() {
   FBoard->AdicionaParticulasFrente("rockdust", "particles", x + kCentro, y + kCentro);
   FBoard->AdicionaParticulasFrente("rock", "particlesexplode", x + kCentro, y + kCentro);
   FBoard->TocaSfx("sfx-breaking-rock-tile", x, y);
-  if (TPlayer* jogador = TBoard::Jogador()) jogador->SetBreakRock(jogador->BreakRock() + 1);
+  if (TPlayer* jogador = FBoard->Jogador()) jogador->SetBreakRock(jogador->BreakRock() + 1);
 }
 
 void TBoardRock::Dead() {
@@ -50,7 +50,7 @@ void TBoardRock::Dead() {
 void TBoardBox::QuebraAnimacao() {
   FBoard->AdicionaParticulasFrente("box", "particlesexplode", FAnexadoEm->X + kCentro, FAnexadoEm->Y + kCentro);
   FBoard->TocaSfx("sfx_box_breaking");
-  if (TPlayer* jogador = TBoard::Jogador()) jogador->SetBreakBox(jogador->BreakBox() + 1);
+  if (TPlayer* jogador = FBoard->Jogador()) jogador->SetBreakBox(jogador->BreakBox() + 1);
 }
 
 void TBoardBox::Dead() {

@@ -4,6 +4,7 @@
 #include "game/match3/BoardBomb.h"
 #include "game/match3/BoardTab.h"
 #include "game/match3/BoardToken.h"
+#include "game/match3/Match3Engine.h"
 #include "game/match3/Random.h"
 
 #include <memory>
@@ -62,7 +63,10 @@ void TBoard::SwapObjetosShuffle(TBoardObject& a, TBoardObject& b) {
   b.Anexa(tabA);
 }
 
-void TBoard::NoMovesLeft() { FazShuffle(); }
+void TBoard::NoMovesLeft() {
+  FazShuffle();
+  FParent->Host().NoMovesLeft();
+}
 
 bool TBoard::TaTudoParado() const {
   if (FLevelStatus != lsPlaying && FLevelStatus != lsCompletedWaitingStopEverything) return false;

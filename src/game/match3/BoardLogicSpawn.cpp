@@ -99,32 +99,47 @@ void TBoard::ControlaTokenAjuda(float dt) {
 }
 
 void TBoard::TrocaRepetidos() {
-  const auto tipoEm = [this](int32_t c, int32_t l) -> TBoardToken* {
+  const auto tokenEm = [this](int32_t c, int32_t l) -> TBoardToken* {
     TBoardTab* tab = Tab(c, l);
     return tab != nullptr ? dynamic_cast<TBoardToken*>(tab->FBoardObject) : nullptr;
   };
-  // Three in a line of one key region: the middle token changes when the first is imprisoned.
-  const auto troca = [&](TBoardTab& tab, TBoardToken& token, int32_t dc, int32_t dl) {
-    TBoardToken* b = tipoEm(tab.FColuna + dc, tab.FLinha + dl);
-    TBoardToken* c = tipoEm(tab.FColuna + 2 * dc, tab.FLinha + 2 * dl);
-    if (b == nullptr || c == nullptr || b->FTipo != token.FTipo || c->FTipo != token.FTipo) return false;
-    if (b->FAnexadoEm->FKeyIndex != tab.FKeyIndex || c->FAnexadoEm->FKeyIndex != tab.FKeyIndex) return false;
-    TBoardToken& muda = token.Preso() ? *b : token;
-    muda.SetTipoEmTodosOsModos(SorteiaTipoUsavel());
-    return true;
+  // Three tokens of one kind in a line of one key region, from the cell on.
+  const auto linhaDeTres = [&](const TBoardTab& tab, int32_t dc, int32_t dl) {
+    const TBoardToken* a = tokenEm(tab.FColuna, tab.FLinha);
+    const TBoardToken* b = tokenEm(tab.FColuna + dc, tab.FLinha + dl);
+    const TBoardToken* c = tokenEm(tab.FColuna + 2 * dc, tab.FLinha + 2 * dl);
+    return a != nullptr && b != nullptr && c != nullptr && b->FTipo == a->FTipo && c->FTipo == a->FTipo &&
+           b->FAnexadoEm->FKeyIndex == tab.FKeyIndex && c->FAnexadoEm->FKeyIndex == tab.FKeyIndex;
+  };
+  const auto emLinha = [&](const TBoardTab& tab) {
+    for (const auto& [dc, dl] : {std::pair{1, 0}, std::pair{0, 1}})
+      for (int32_t passo = 0; passo < 3; ++passo) {
+        const TBoardTab* inicio = Tab(tab.FColuna - passo * dc, tab.FLinha - passo * dl);
+        if (inicio != nullptr && linhaDeTres(*inicio, dc, dl)) return true;
+      }
+    return false;
+  };
+  // A new kind for the first token of the line, or the middle one when the first is imprisoned. The changed
+  // token may then stand in a line that the scan has already passed, so it is drawn again until no line runs
+  // through it; when every kind makes one, the next token of the line is changed instead (a level with one
+  // or two kinds cannot always avoid a line).
+  const auto troca = [&](const TBoardTab& tab, const TBoardToken& token, int32_t dc, int32_t dl) {
+    if (!linhaDeTres(tab, dc, dl)) return;
+    for (int32_t passo = token.Preso() ? 1 : 0; passo < 3; ++passo) {
+      TBoardToken& muda = *tokenEm(tab.FColuna + passo * dc, tab.FLinha + passo * dl);
+      for (int32_t tentativa = 0; tentativa < kTentativasTroca; ++tentativa) {
+        muda.SetTipoEmTodosOsModos(SorteiaTipoUsavel());
+        if (!emLinha(*muda.FAnexadoEm)) return;
+      }
+    }
   };
   for (int32_t coluna = Info.TotalColunas - 1; coluna >= 0; --coluna) {
     for (int32_t linha = Info.TotalLinhas - 1; linha >= 0; --linha) {
-      TBoardTab* tab = Tab(coluna, linha);
-      if (!tab->FVisible || tab->FEmptyAtStart) continue;
-      // Bounded: a level with one or two kinds cannot always avoid a line.
-      bool mudou = true;
-      for (int32_t tentativa = 0; mudou && tentativa < kTentativasTroca; ++tentativa) {
-        auto* token = dynamic_cast<TBoardToken*>(tab->FBoardObject);
-        if (token == nullptr) break;
-        mudou = troca(*tab, *token, 1, 0);
-        mudou = troca(*tab, *token, 0, 1) || mudou;
-      }
+      const TBoardTab* tab = Tab(coluna, linha);
+      const auto* token = dynamic_cast<const TBoardToken*>(tab->FBoardObject);
+      if (!tab->FVisible || tab->FEmptyAtStart || token == nullptr) continue;
+      troca(*tab, *token, 1, 0);
+      troca(*tab, *token, 0, 1);
     }
   }
 }

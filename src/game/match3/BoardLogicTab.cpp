@@ -12,8 +12,9 @@ constexpr int32_t kEfeitoLayer = 5;
 }  // namespace
 
 bool TBoardTab::GetPodeCairAqui() const {
-  return FVisible && FBoardObject == nullptr && FBorda1.empty() && FBorda2.empty() && !FTravadoCairCoisas &&
-         FTipo == btNormal;
+  // Locked cells are passed through, never landed on: the middle of a locked block has no frame piece.
+  return FVisible && LiberadoKey() && FBoardObject == nullptr && FBorda1.empty() && FBorda2.empty() &&
+         !FTravadoCairCoisas && FTipo == btNormal;
 }
 
 bool TBoardTab::GetTemObjetoPodePular() const {
@@ -34,7 +35,7 @@ void TBoardTab::QuebraSpecialTokenSeTiver() {
     sobreOTab(FBoard->CriaEfeito<TSpecialTileOuro>(kEfeitoLayer))->Inicia(TokenSpecial1Index);
     FBoard->AdicionaScore(20, 4, X, Y);
     FBoard->TocaSfx("sfx-collect-gold-tile", X, Y);
-    if (TPlayer* jogador = TBoard::Jogador()) jogador->SetGoldenTilesCollected(jogador->GoldenTilesCollected() + 1);
+    if (TPlayer* jogador = FBoard->Jogador()) jogador->SetGoldenTilesCollected(jogador->GoldenTilesCollected() + 1);
   } else {
     sobreOTab(FBoard->CriaEfeito<TSpecialTileLasca>(kEfeitoLayer))->Inicia(TokenSpecial2Index, FBoard->Random());
     FBoard->AdicionaScore(10, 3, X, Y);

@@ -56,7 +56,7 @@ void TBoardToken::QuebraPrisao() {
     SetPresoPattern(proximo);
     return;
   }
-  TPlayer* jogador = TBoard::Jogador();
+  TPlayer* jogador = FBoard->Jogador();
   if (gelo) {
     ++FBoard->FBoardObjective.FIce;
     FBoard->AdicionaScore(50, 2, X, Y);
@@ -78,7 +78,7 @@ void TBoardToken::SetMorrendo() {
 
 void TBoardToken::Explode(bool quebraLaterais) {
   FazMatch(quebraLaterais);
-  if (TPlayer* jogador = TBoard::Jogador()) jogador->SetMatchs(jogador->Matchs() + 1);
+  if (TPlayer* jogador = FBoard->Jogador()) jogador->SetMatchs(jogador->Matchs() + 1);
 }
 
 void TBoardToken::ComecaUpdate() {

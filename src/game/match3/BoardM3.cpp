@@ -11,8 +11,7 @@ namespace {
 
 // The board looks for a move once it has been at rest this long.
 constexpr float kTempoParadoTesta = 6;
-// Meant to put the next test 26 s after a reshuffle; the shuffled tokens' flight resets the counter, so in
-// play the next test comes 6 s after they settle.
+// Puts the next test 26 s of rest after a reshuffle.
 constexpr float kTempoAposShuffle = -20;
 constexpr float kTempoAparecer = 1;
 
@@ -37,9 +36,11 @@ void TBoardM3::doMove(float dt) {
 
 void TBoardM3::ControlaParado(float dt) {
   if (!getJogando() || !TaTudoParado()) {
-    NoMovesLeftTickCount = 0;
+    // The wait a reshuffle sets lasts through the flight of the shuffled tokens and what it sets off.
+    if (!NoMovesLeftShuffleVoando) NoMovesLeftTickCount = 0;
     return;
   }
+  NoMovesLeftShuffleVoando = false;
   NoMovesLeftTickCount += dt;
   if (NoMovesLeftTickCount <= kTempoParadoTesta) return;
   NoMovesLeftTickCount = 0;
@@ -68,6 +69,7 @@ void TBoardM3::ExecutaGrupo(const std::vector<TElo>& grupo, size_t lider) {
 
 void TBoardM3::NoMovesLeft() {
   NoMovesLeftTickCount = kTempoAposShuffle;
+  NoMovesLeftShuffleVoando = true;
   TBoard::NoMovesLeft();
 }
 

@@ -38,6 +38,7 @@ class TBoardM3 : public TBoard {
   bool MouseDownFazendoChain = false;
   TValorSobeDesce FlechaAnim{-3.0f, 3.0f, 0.5f};
   float NoMovesLeftTickCount = 0;  // time the board has been at rest
+  bool NoMovesLeftShuffleVoando = false;  // a reshuffle's tokens have not come to rest yet
   std::vector<TElo> PopList;
   std::vector<TElo> ChainList;
 

@@ -2,7 +2,7 @@
 // attachment to a cell, its file data and the shared drawing helper.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlImage.h"
 #include "engine/graphics/jwlPathObject.h"
 #include "engine/graphics/jwlStream.h"
@@ -13,9 +13,9 @@
 
 class TBoardTab;
 
-class TBoardObject : public TBufferSprite {
+class TBoardObject : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   // Dying, the pending match check, appearing, the end of a swap, moving to its cell and bouncing
   // (BoardLogicObject.cpp).

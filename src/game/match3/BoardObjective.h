@@ -16,9 +16,6 @@ class TBoardObjective {
   // 0 means no such objective.
   int32_t FToken1Need = 0, FToken2Need = 0, FToken3Need = 0, FSpecialTokenNeed = 0, FChestsNeed = 0;
   int32_t FRockNeed = 0, FChainNeed = 0, FIceNeed = 0, FBoxNeed = 0;
-  float FToken1Anim = 0, FToken2Anim = 0, FToken3Anim = 0, FSpecialTokenAnim = 0, FChestsAnim = 0;
-  float FRockAnim = 0, FChainAnim = 0, FIceAnim = 0, FBoxAnim = 0;
   // The token kinds to collect; 0 when the slot has no kind.
   int32_t FToken1Index = 0, FToken2Index = 0, FToken3Index = 0;
-  float TickCount = 0;
 };

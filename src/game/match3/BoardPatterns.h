@@ -50,8 +50,7 @@ inline constexpr std::string_view kOnboardPowerUpGlow = "onboard_powerup_glow";
 // Hint arrows and the arrows between chained tokens.
 inline constexpr std::string_view kArrow = "arrow";
 
-// Numbered families: the base followed by a number from 1. Every pattern whose name holds kTokenBase is
-// offered as a token kind, so the special tiles (kSpecialTileBase starts with it) are offered too.
+// Numbered families: the base followed by a number from 1.
 inline constexpr std::string_view kTokenBase = "token";
 inline constexpr std::string_view kSpecialTileBase = "token_special_";
 inline constexpr std::string_view kRockBase = "rock";

@@ -1,14 +1,14 @@
 // The short-lived sprites a broken gold or metal tile leaves on the board.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlPathObject.h"
 
 class TRandom;
 
-class TSpecialTileOuro : public TBufferSprite {
+class TSpecialTileOuro : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   void Inicia(int32_t patternIndex);
   void OnProc() override;
@@ -18,9 +18,9 @@ class TSpecialTileOuro : public TBufferSprite {
   TPathObject FPath{false, ipLinear};
 };
 
-class TSpecialTileLasca : public TBufferSprite {
+class TSpecialTileLasca : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   // Speeds drawn from the board's random source.
   void Inicia(int32_t patternIndex, TRandom& random);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 TBoardTab::TBoardTab(bslCSEngine2D* manager, int32_t id, TBoard* board, int32_t coluna, int32_t linha)
-    : TBufferSprite(manager, id), FColuna(coluna), FLinha(linha), FColunaPara(coluna), FLinhaPara(linha) {
+    : TBoardSprite(manager, id), FColuna(coluna), FLinha(linha) {
   FBoard = board;
   FImage = board->FImageInterface;
   X = static_cast<float>(board->BoardXToX(coluna));
@@ -92,7 +92,6 @@ TBoardObject* TBoardTab::AdicionaObjeto(std::unique_ptr<TBoardObject> object, in
   novo->Y = Y;
   novo->Anexa(this);
   novo->Init();
-  FUltimoObjetoCriado = novo;
   return novo;
 }
 

@@ -2,7 +2,7 @@
 // chest fields, and the object standing on it.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlImage.h"
 #include "engine/graphics/jwlPathObject.h"
 #include "engine/graphics/jwlStream.h"
@@ -18,7 +18,7 @@
 class TBoardObject;
 class TBoardToken;
 
-class TBoardTab : public TBufferSprite {
+class TBoardTab : public TBoardSprite {
  public:
   TBoardTab(bslCSEngine2D* manager, int32_t id, TBoard* board, int32_t coluna, int32_t linha);
 
@@ -33,7 +33,7 @@ class TBoardTab : public TBufferSprite {
   void SaveToStream(TJWLWriter& writer) const;
 
   // [SECTION] Rules (BoardLogicTab.cpp)
-  // A falling object may land here: visible, empty, without frame, not blocked, a normal cell.
+  // A falling object may land here: visible, unlocked, empty, without frame, not blocked, a normal cell.
   bool GetPodeCairAqui() const;
   // Falling objects pass through: an imprisoned token stands here, or it is a padlock cell.
   bool GetTemObjetoPodePular() const;
@@ -73,9 +73,7 @@ class TBoardTab : public TBufferSprite {
   float FAlpha = 255;
   bool FAparecendo = false;
   bool FEmptyAtStart = false;
-  bool FEstaFocadoEspecial = false;
   bool FMouseInside = false;
-  bool FMovendo = false;
   std::unique_ptr<TPathObject> FTabAparecePath;
   bool FSumindo = false;
   TTipoBoardTab FTipo = btNormal;
@@ -87,14 +85,11 @@ class TBoardTab : public TBufferSprite {
   std::string FBorda1, FBorda2;
   // Corners: bottom right, bottom left, top right, top left.
   bool FQuina1 = false, FQuina4 = false, FQuina2 = false, FQuina3 = false;
-  TBoardObject* FUltimoObjetoCriado = nullptr;
   TBoardObject* FBoardObject = nullptr;
   int32_t FKeyIndex = 0;     // 0, or the key that opens the cell
   int32_t FPadLockIndex = 0;  // 0, or the padlock shown here
   bool FTokenPreLoaded = false;
   int32_t FColuna = 0, FLinha = 0;
-  int32_t FColunaPara = 0, FLinhaPara = 0;
-  std::string MotivoEscorrer;
   int32_t FTokenStdPatternIndex = -1, FTabFocusedPatternIndex = -1;
   int32_t FPadLockPatternIndex = -1, FPadLockGlowPatternIndex = -1;
   int32_t TokenSpecial1Index = -1, TokenSpecial2Index = -1;
@@ -105,9 +100,10 @@ class TBoardTab : public TBufferSprite {
   static size_t Slot(int32_t chest);
   // Reads the class name and the object's data; unknown names leave the cell empty.
   void LoadObject(TJWLReader& reader);
-  // Chests 1 to 3 stand on the cell at once; 4 to 6 stay flags and enter later.
+  // Chests 1 to 3 stand on an empty cell at once; 4 to 6 stay flags and enter later.
   void CriaChestsIniciais();
-  // A stored token without a valid kind keeps the kind it was created with.
+  // A stored swap kind without a picture takes a valid pop kind; a token with neither keeps the kind it was
+  // created with.
   void ValidaTiposToken(TBoardToken& token, int32_t sorteado);
   void AnimaAparecimento(float dt);
   void SeguePathAparecer();

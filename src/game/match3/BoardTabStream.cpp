@@ -77,6 +77,7 @@ void TBoardTab::ValidaTiposToken(TBoardToken& token, int32_t sorteado) {
   const auto valido = [this](int32_t kind) {
     return kind > 0 && FBoard->PatternIndex(TBoard::TokenPatternName(kind)) >= 0;
   };
+  if (!valido(token.FTipo) && valido(token.FTipoPopChain)) token.SetTipo(token.FTipoPopChain);
   if (!valido(token.FTipo)) {
     log_Add("Token at " + std::to_string(FColuna) + ", " + std::to_string(FLinha) + " has no valid kind (" +
             std::to_string(token.FTipo) + "); kind " + std::to_string(sorteado) + " drawn instead");
@@ -87,7 +88,9 @@ void TBoardTab::ValidaTiposToken(TBoardToken& token, int32_t sorteado) {
 
 void TBoardTab::CriaChestsIniciais() {
   for (int32_t chest = 1; chest <= kChestsAtStart; ++chest) {
-    if (!GetChest(chest)) continue;
+    // On a cell that already holds an object the chest stays a flag, so neither is lost; it enters once
+    // the cell is free, as a late chest does.
+    if (!GetChest(chest) || FBoardObject != nullptr) continue;
     auto* objeto = CriaObjeto<TBoardChest>(kKeyChestLayer);
     objeto->FNumber = chest;
     objeto->FTipoConteudo = GetChestItem(chest);

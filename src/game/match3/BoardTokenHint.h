@@ -1,13 +1,13 @@
 // TBoardTokenHint: the two arrows that point at a possible move, fading in and out.
 #pragma once
 
-#include "engine/graphics/bslBufferSprite.h"
+#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlPathObject.h"
 #include "game/match3/Match3Types.h"
 
-class TBoardTokenHint : public TBufferSprite {
+class TBoardTokenHint : public TBoardSprite {
  public:
-  using TBufferSprite::TBufferSprite;
+  using TBoardSprite::TBoardSprite;
 
   // Builds both arrows' paths around the point.
   void Inicia(TBoardTokenHintPosition direcao, float x, float y);

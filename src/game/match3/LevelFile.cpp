@@ -2,8 +2,8 @@
 // with the adjustments made once a level is read.
 #include "game/match3/Board.h"
 
-#include "game/app/Game_Global.h"
 #include "game/match3/LevelFileLimits.h"
+#include "game/match3/Match3Engine.h"
 #include "game/match3/Random.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
@@ -26,16 +26,16 @@ constexpr const char* kDefaultBackground = "bk1";
 bool Within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 // A background is a plain name inside the backgrounds folder.
-bool BackgroundExists(const std::string& name) {
+bool BackgroundExists(const std::string& dataFolder, const std::string& name) {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
     return false;
-  return file_Exists(DataFolder + "images/backgrounds/" + name + ".jpg");
+  return file_Exists(dataFolder + "images/backgrounds/" + name + ".jpg");
 }
 
 }  // namespace
 
 void TBoard::CheckBoardInfo(size_t bytesLeft) const {
-  if (!Within(Info.TotalColunas, 0, kMaxCells) || !Within(Info.TotalLinhas, 0, kMaxCells))
+  if (!Within(Info.TotalColunas, 1, kMaxCells) || !Within(Info.TotalLinhas, 1, kMaxCells))
     Invalid("board of " + std::to_string(Info.TotalColunas) + " x " + std::to_string(Info.TotalLinhas) + " cells");
   if (static_cast<size_t>(Info.TotalColunas) * static_cast<size_t>(Info.TotalLinhas) > bytesLeft / kMinCellRecordSize)
     Invalid("more cells than the file holds");
@@ -109,7 +109,6 @@ void TBoard::LoadLevel(TJWLReader& reader) {
 
   FLoading = false;
   FLevelStatus = lsStart;
-  FLevelStatistics.Reset();
   Info.SilverCat = 0;
   Info.MoveXSpeed = Info.MoveYSpeed = 650;
 
@@ -124,13 +123,12 @@ void TBoard::LoadLevel(TJWLReader& reader) {
   FBoardObjective.FChestsNeed = census.ChestsNoLevel;
   SorteiaObjetivos();
 
-  FPodeAparecer = false;
   // Halves round to even, as the appear wave has always been centred.
   OrigemFadeColuna = static_cast<int32_t>(std::nearbyint(Info.TotalColunas / 2.0));
   OrigemFadeLinha = static_cast<int32_t>(std::nearbyint(Info.TotalLinhas / 2.0));
   AparecendoNoMeioDoJogo = false;
 
-  if (!BackgroundExists(FBackgroundName)) {
+  if (!BackgroundExists(FParent->DataFolder(), FBackgroundName)) {
     log_Add("Background " + FBackgroundName + " not found; using " + kDefaultBackground);
     FBackgroundName = kDefaultBackground;
   }

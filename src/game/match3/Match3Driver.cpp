@@ -29,7 +29,7 @@ bool Quieto(const TBoardObject& object) {
 }  // namespace
 
 TMatch3Driver::TMatch3Driver(TJWLImageList& images, uint64_t seed) : FEngine(&images, seed), FSeed(seed) {
-  FEngine.SetSfxListener([this](const std::string& name, float x, float y) { FSounds.push_back({name, x, y}); });
+  FEngine.SetHost(&FHost);
 }
 
 void TMatch3Driver::LoadLevel(const std::string& fileName, TMatchMode mode) {
@@ -45,7 +45,8 @@ void TMatch3Driver::LoadLevel(std::span<const uint8_t> bytes, TMatchMode mode) {
 }
 
 void TMatch3Driver::Prepare(TMatchMode mode) {
-  FSounds.clear();
+  FHost.Sounds.clear();
+  FHost.NoMovesWindows = 0;
   FEngine.IniciaLevel(mode);
 }
 
@@ -56,7 +57,10 @@ TBoard& TMatch3Driver::Board() const {
 }
 
 void TMatch3Driver::Step(int32_t frames) {
-  for (int32_t i = 0; i < frames; ++i) FEngine.DoMove(FFrameTime);
+  for (int32_t i = 0; i < frames; ++i) {
+    FEngine.DoMove(FFrameTime);
+    if (FFrameListener) FFrameListener();
+  }
 }
 
 void TMatch3Driver::Wait(float seconds) {
@@ -190,5 +194,5 @@ std::vector<std::string> TMatch3Driver::Snapshot() const {
 }
 
 bool TMatch3Driver::Played(const std::string& name) const {
-  return std::any_of(FSounds.begin(), FSounds.end(), [&name](const TSound& s) { return s.Name == name; });
+  return std::any_of(FHost.Sounds.begin(), FHost.Sounds.end(), [&name](const TSound& s) { return s.Name == name; });
 }

@@ -7,6 +7,7 @@
 #include "game/match3/Match3Engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class TMatch3Driver {
   void SetFrameTime(float dt) { FFrameTime = dt; }
   float FrameTime() const { return FFrameTime; }
   void Step(int32_t frames = 1);
+  // Runs after every frame the driver steps, moves included: a test can watch the board in motion.
+  void SetFrameListener(std::function<void()> listener) { FFrameListener = std::move(listener); }
   void Wait(float seconds);
   // Steps until the board is at rest for two frames in a row; false when maxFrames pass first.
   bool RunUntilRest(int32_t maxFrames = 6000);
@@ -83,19 +86,34 @@ class TMatch3Driver {
   float Score() const { return Board().FPlayLevelStatistics.FScore; }
   int32_t Gold() const { return Board().FPlayLevelStatistics.FGold; }
   int32_t Matches() const { return Board().FPlayLevelStatistics.FMatchs; }
-  const std::vector<TSound>& Sounds() const { return FSounds; }
-  void ClearSounds() { FSounds.clear(); }
+  const std::vector<TSound>& Sounds() const { return FHost.Sounds; }
+  void ClearSounds() { FHost.Sounds.clear(); }
   bool Played(const std::string& name) const;
+  // Times the board asked for its "no moves" window.
+  int32_t NoMovesWindows() const { return FHost.NoMovesWindows; }
+  // The profile the board's counters go to; null for none. Not owned.
+  void SetPlayer(TPlayer* player) { FHost.Player = player; }
 
  private:
+  // Records what the board hands to its host.
+  struct TRecordingHost : TMatch3Host {
+    void PlaySfx(const std::string& name, float x, float y) override { Sounds.push_back({name, x, y}); }
+    TPlayer* Jogador() override { return Player; }
+    void NoMovesLeft() override { ++NoMovesWindows; }
+    std::vector<TSound> Sounds;
+    int32_t NoMovesWindows = 0;
+    TPlayer* Player = nullptr;
+  };
+
   void Prepare(TMatchMode mode);
   // The game sends a move first when the cursor travelled since the last event.
   void MoveIfTravelled(TPoint point);
   const TBoardToken* TokenAt(TCell cell) const;
 
+  TRecordingHost FHost;  // before the engine, which uses it until its end
   TMatch3Engine FEngine;
   uint64_t FSeed;
   float FFrameTime = 1.0f / 60.0f;
   TPoint FMouse{-1000, -1000};
-  std::vector<TSound> FSounds;
+  std::function<void()> FFrameListener;
 };

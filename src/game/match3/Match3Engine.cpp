@@ -1,8 +1,6 @@
 // The match-3 engine's life, its particle managers, and level loading and saving.
 #include "game/match3/Match3Engine.h"
 
-#include "engine/graphics/jwlParticle.h"
-#include "game/app/Game_Global.h"
 #include "game/match3/BoardM3.h"
 #include "platform/bsl_log.h"
 
@@ -12,19 +10,20 @@ namespace {
 
 // The board a level starts from before its file says otherwise.
 constexpr int32_t kColunas = 21, kLinhas = 13, kTabSize = 50, kOffSetX = -15, kOffSetY = 40;
-// Pool sizes of the back manager (when the game has none) and of the front manager.
+// Pool sizes of the back manager (when the owner lent none) and of the front manager.
 constexpr int kParticulasFundo = 500, kParticulasFrente = 2000;
 
 }  // namespace
 
-TMatch3Engine::TMatch3Engine(TJWLImageList* images, uint64_t seed) : FImages(images), FRandom(seed) {
-  if (GameParticles != nullptr) {
-    FParticles = GameParticles;
-  } else {
+TMatch3Engine::TMatch3Engine(TJWLImageList* images, uint64_t seed, TJWLParticleManager* particles)
+    : FImages(images), FRandom(seed), FParticles(particles) {
+  if (FParticles == nullptr) {
     FOwnParticles = std::make_unique<TJWLParticleManager>(kParticulasFundo);
+    FOwnParticles->Textures = images;
     FParticles = FOwnParticles.get();
   }
   FParticlesFront = std::make_unique<TJWLParticleManager>(kParticulasFrente, FParticles->Effects());
+  FParticlesFront->Textures = images;
 }
 
 TMatch3Engine::~TMatch3Engine() { LiberaBoard(); }
@@ -49,7 +48,6 @@ void TMatch3Engine::LoadLevelFromBytes(std::span<const uint8_t> bytes) {
   log_Add("Tipo Level Carregado");
   // Built aside and kept only once the whole file has been read: a bad file leaves no half-made board.
   auto board = std::make_unique<TBoardM3>(this, kColunas, kLinhas, kTabSize, kTabSize, kOffSetX, kOffSetY);
-  UsouPower1 = UsouPower2 = UsouPower3 = UsouPower4 = false;
   board->LoadLevel(reader);
   FBoard = std::move(board);
 }
@@ -60,7 +58,6 @@ void TMatch3Engine::IniciaLevel(TMatchMode mode) {
   FBoard->SetMatchMode(mode);
   FBoard->VerificaSpawn(true);
   FBoard->CreateBorders();
-  FBoard->FPodeAparecer = true;
 }
 
 std::vector<uint8_t> TMatch3Engine::SaveLevelToBytes() {
@@ -73,8 +70,8 @@ std::vector<uint8_t> TMatch3Engine::SaveLevelToBytes() {
 
 void TMatch3Engine::SaveLevel(const std::string& fileName) { JWLSaveFile(fileName, SaveLevelToBytes()); }
 
-std::string LevelFileName(int32_t level) {
+std::string LevelFileName(const std::string& dataFolder, int32_t level) {
   char number[16];
   std::snprintf(number, sizeof(number), "%02d", level);
-  return DataFolder + "levels/" + number + ".lvl";
+  return dataFolder + "levels/" + number + ".lvl";
 }

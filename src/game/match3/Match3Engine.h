@@ -4,11 +4,11 @@
 
 #include "engine/graphics/jwlParticleManager.h"
 #include "game/match3/Board.h"
+#include "game/match3/Match3Host.h"
 #include "game/match3/Match3Mouse.h"
 #include "game/match3/Random.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,11 +18,10 @@ class TJWLImageList;
 
 class TMatch3Engine {
  public:
-  // Every sound the board asks for, with its screen position: the driver records them.
-  using TSfxListener = std::function<void(const std::string& name, float x, float y)>;
-
-  // The image list holds the board's atlases and must outlive the engine.
-  explicit TMatch3Engine(TJWLImageList* images, uint64_t seed = 0x5EED);
+  // The image list holds the board's atlases and the particle pictures and must outlive the engine. The
+  // particle manager is the owner's for effects that outlive the board (its effects and textures are the
+  // owner's to load); without one the engine keeps its own, with no effects until they are added.
+  explicit TMatch3Engine(TJWLImageList* images, uint64_t seed = 0x5EED, TJWLParticleManager* particles = nullptr);
   ~TMatch3Engine();
   TMatch3Engine(const TMatch3Engine&) = delete;
   TMatch3Engine& operator=(const TMatch3Engine&) = delete;
@@ -55,30 +54,33 @@ class TMatch3Engine {
   void MouseReleased(int32_t x, int32_t y, int32_t button);
   const TMatch3GameMouse& Mouse() const { return FMouse; }
 
-  // Plays through the game's sound engine when there is one, and tells the listener.
-  void PlaySfx(const std::string& name, float x, float y);
-  void SetSfxListener(TSfxListener listener) { FSfxListener = std::move(listener); }
+  // The owner's services; null for none (the board then plays silent, for nobody). The host must outlive the
+  // engine or be replaced first.
+  void SetHost(TMatch3Host* host) { FHost = host != nullptr ? host : &FSemHost; }
+  TMatch3Host& Host() const { return *FHost; }
+  void PlaySfx(const std::string& name, float x, float y) { FHost->PlaySfx(name, x, y); }
+
+  // The data folder (with its trailing separator) the level's background picture is looked up in.
+  void SetDataFolder(std::string folder) { FDataFolder = std::move(folder); }
+  const std::string& DataFolder() const { return FDataFolder; }
 
   TBoard* Board() const { return FBoard.get(); }
   TRandom& Random() { return FRandom; }
-  // Effects carried by board sprites; the game-wide manager when the game has one.
+  // Effects carried by board sprites: the owner's manager when it lent one.
   TJWLParticleManager& Particles() const { return *FParticles; }
-  // Effects nobody owns, drawn over the board.
+  // Effects nobody owns, drawn over the board; they share the effects of Particles and take their pictures
+  // from the engine's image list.
   TJWLParticleManager& ParticlesFront() const { return *FParticlesFront; }
 
-  void SetActiveLevel(int32_t level) { FActiveLevel = level; }
   void SetPaused(bool paused) { FPaused = paused; }
   void SetVelocidade(float velocidade) { FVelocidade = velocidade; }
 
-  int32_t FActiveLevel = 1;
   std::unique_ptr<TBoard> FBoard;
   TVector2i FMousePos{0, 0};
   TJWLImageList* FImages = nullptr;  // not owned
   bool FPaused = false;
   float FVelocidade = 1.0f;
   std::string FLevelName;
-  // Power-up tool n was used in this level; cleared by every level load.
-  bool UsouPower1 = false, UsouPower2 = false, UsouPower3 = false, UsouPower4 = false;
 
  private:
   void LiberaBoard();
@@ -86,11 +88,14 @@ class TMatch3Engine {
 
   TRandom FRandom;
   TMatch3GameMouse FMouse;
-  TSfxListener FSfxListener;
-  std::unique_ptr<TJWLParticleManager> FOwnParticles;  // only when the game has no manager of its own
+  std::string FDataFolder;
+  TMatch3Host FSemHost;
+  TMatch3Host* FHost = &FSemHost;
+  std::unique_ptr<TJWLParticleManager> FOwnParticles;  // only when the owner lent none
   TJWLParticleManager* FParticles = nullptr;
   std::unique_ptr<TJWLParticleManager> FParticlesFront;
 };
 
-// "levels/NN.lvl" under the data folder, NN the number with at least two digits.
-std::string LevelFileName(int32_t level);
+// "levels/NN.lvl" under the data folder (given with its trailing separator), NN the number with at least two
+// digits.
+std::string LevelFileName(const std::string& dataFolder, int32_t level);

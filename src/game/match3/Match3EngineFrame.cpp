@@ -1,6 +1,4 @@
-// The match-3 engine's frame: particles, the board, the cursor events and the sounds the board asks for.
-#include "game/app/Game.h"
-#include "game/app/Game_Global.h"
+// The match-3 engine's frame: particles, the board and the cursor events.
 #include "game/match3/Match3Engine.h"
 
 void TMatch3Engine::DoMove(float dt) {
@@ -42,9 +40,4 @@ void TMatch3Engine::MouseMoved(int32_t x, int32_t y) {
 void TMatch3Engine::MouseReleased(int32_t x, int32_t y, int32_t button) {
   GuardaPosicao(x, y);
   FMouse.Released(x, y, button);
-}
-
-void TMatch3Engine::PlaySfx(const std::string& name, float x, float y) {
-  if (Game != nullptr) Game->PlaySfx(name, x, y);
-  if (FSfxListener) FSfxListener(name, x, y);
 }

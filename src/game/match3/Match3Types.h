@@ -26,9 +26,6 @@ enum TBoardTokenHintPosition : uint8_t { bthLeft = 0, bthRight = 1, bthTop = 2, 
 inline constexpr int32_t kKeyCount = 5;
 inline constexpr int32_t kChestCount = 6;
 
-// Chest contents as shown to the player, 1..4; anything else has no text.
-const char* ItemToStr(int32_t item);
-
 // Counts over the whole grid.
 struct TBoardStatistics {
   int32_t Tile = 0;           // visible cells
@@ -42,16 +39,4 @@ struct TBoardStatistics {
   int32_t Chests = 0;         // chest flags set on cells
   int32_t ChestsNoLevel = 0;  // chest objects on the board
   int32_t KeyPadLock = 0;     // keys on the board
-};
-
-// Per-level counters; reset at every level load.
-struct TLevelStatistics {
-  int32_t Matches = 0;
-  int32_t Pops = 0;
-  int32_t Chains = 0;
-  float Time = 0;
-  float Score = 0;
-  int32_t MaxCombo = 0;
-
-  void Reset() { *this = TLevelStatistics{}; }
 };

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <numeric>
 
 class TPlayLevelStatistics {
  public:
@@ -11,7 +10,6 @@ class TPlayLevelStatistics {
   static constexpr int32_t kTokenKinds = 20;
 
   void doMove(float frameTime) { FShuffleTime += frameTime; }
-  int32_t TotalTokensGold() const { return std::accumulate(TokensGold.begin(), TokensGold.end(), 0); }
   // Kinds outside 1..20 earn nothing.
   void AdicionaTokensGold(int32_t kind, int32_t quantos) {
     if (kind >= 1 && kind <= kTokenKinds) TokensGold[static_cast<size_t>(kind - 1)] += quantos;
