@@ -65,6 +65,8 @@ int ScreenMetricsWidth() {
   return width;
 }
 
+bool SystemCursorShown() { return Window().ShowCursor; }
+
 int VSyncRefreshRate() { return Window().Mode.VSync ? Window().Refresh : 0; }
 
 }  // namespace bsl

@@ -11,6 +11,7 @@
 #include "engine/graphics/jwlSpriteTree.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ class TGame : public TJWLApplication {
   TGameSave GameSave;
   float PauseLoading = 0;
   TAwardList FAwards;
+  // Draws the custom cursor at a design position; the system cursor is hidden only while this draws.
+  std::function<void(int x, int y)> FDrawCustomCursor;
 
   void Init() override;
   void Comeca();
@@ -90,5 +93,10 @@ class TGame : public TJWLApplication {
   void ApplyWindowSize();
 
  private:
+  // Draws the custom cursor when it is on, exists and the top screen is not the splash; true when drawn.
+  bool DrawCustomCursor();
+  void SetCustomCursorDrawn(bool drawn);
+
   bool FSwallowLeftRelease = false;
+  bool FCustomCursorDrawn = false;
 };

@@ -16,6 +16,8 @@ void RefreshView();
 void DesktopSize(int& width, int& height);
 // The usable primary screen width in logical pixels (differs from the desktop width under scaling).
 int ScreenMetricsWidth();
+// Whether the system cursor is to be shown (wnd_ShowCursor's last word).
+bool SystemCursorShown();
 // The refresh rate the frames are synchronised to: the requested rate with vertical sync on, else 0.
 int VSyncRefreshRate();
 
