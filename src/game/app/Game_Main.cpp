@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlParticle.h"
 #include "game/app/Game.h"
+#include "game/app/GameCommandLine.h"
 #include "game/app/GameWindow.h"
 #include "game/app/Game_Global.h"
 #include "platform/bsl_app.h"
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,10 +56,7 @@ void OnDraw() {
   Game->Render();
   const TJWLGameScreen* top = Game->FScreenManager ? Game->FScreenManager->GetActive() : nullptr;
   const bool onSplash = top && top->FIdent == 0;
-  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) {
-    DrawSideBars(BarraCorrecao, static_cast<int>(bsl_Get(DESKTOP_WIDTH)), static_cast<int>(bsl_Get(DESKTOP_HEIGHT)),
-                 static_cast<int>(bsl_Get(VIEWPORT_OFFSET_X)));
-  }
+  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) DrawSideBars(BarraCorrecao);
   if (GamePaused) DrawPauseOverlay();
 }
 
@@ -93,7 +93,13 @@ void OnExit() {
 
 }  // namespace
 
-int GameMain() {
+int GameMain(int argc, char** argv) {
+  const TGameCommandLine line = ParseGameCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.Error.empty() || line.ShowUsage) {
+    std::fputs(((line.Error.empty() ? "" : line.Error + "\n") + GameUsage()).c_str(), line.ShowUsage ? stdout : stderr);
+    return line.Error.empty() ? 0 : 2;
+  }
+  if (!line.FrameCap) bsl_Disable(APP_USE_FRAME_CAP);
   DirApp = bsl_GetStr(DIRECTORY_APPLICATION);
   DirHome = bsl_GetStr(DIRECTORY_HOME);
   bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));

@@ -37,7 +37,7 @@ struct TWindowMode {
   int Width = 0;
   int Height = 0;
   bool FullScreen = false;
-  bool VSync = false;
+  bool VSync = false;  // asks for vertical sync (adaptive where the driver offers it)
 };
 
 class TWindowBackend {
@@ -45,9 +45,12 @@ class TWindowBackend {
   virtual ~TWindowBackend() = default;
 
   virtual std::string Name() const = 0;
-  // Desktop display mode in device pixels, and the usable primary screen width (desktop scaling).
+  // Desktop display mode in device pixels, and the primary display's full width in logical pixels (they
+  // differ under desktop scaling; panels do not count).
   virtual void DesktopSize(int& width, int& height) const = 0;
   virtual int ScreenMetricsWidth() const = 0;
+  // The display's refresh rate in hertz; 0 when unknown.
+  virtual int RefreshRate() const = 0;
 
   virtual bool Open(const TWindowMode& mode, const std::string& caption, bool showCursor) = 0;
   virtual void ApplyMode(const TWindowMode& mode) = 0;

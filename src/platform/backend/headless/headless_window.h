@@ -14,6 +14,7 @@ class THeadlessWindow final : public TWindowBackend {
   // 1920 x 1080 unless BSL_HEADLESS_DESKTOP holds WIDTHxHEIGHT.
   void DesktopSize(int& width, int& height) const override;
   int ScreenMetricsWidth() const override;
+  int RefreshRate() const override { return 0; }
   bool Open(const TWindowMode& mode, const std::string& caption, bool showCursor) override;
   void ApplyMode(const TWindowMode& mode) override;
   void Close() override;

@@ -65,6 +65,15 @@ bool Translate(const SDL_Event& e, TWindowEvent& event) {
   }
 }
 
+// Adaptive sync where offered (a late frame tears instead of waiting a whole refresh), else plain sync.
+void SetSwapInterval(bool vsync) {
+  if (!vsync) {
+    SDL_GL_SetSwapInterval(0);
+  } else if (SDL_GL_SetSwapInterval(-1) != 0) {
+    SDL_GL_SetSwapInterval(1);
+  }
+}
+
 // When no display answers, SDL quietly falls back to a driver that shows nothing; a game running
 // where nobody can see it would be left to run forever, so those drivers count only when asked for.
 bool ShowsOnADisplay() {
@@ -98,12 +107,20 @@ void TSDLWindow::DesktopSize(int& width, int& height) const {
   }
 }
 
+// The full bounds: the usable area leaves out panels, which have nothing to do with scaling.
 int TSDLWindow::ScreenMetricsWidth() const {
-  SDL_Rect usable{};
-  if (FVideoStarted && SDL_GetDisplayUsableBounds(0, &usable) == 0) return usable.w;
+  SDL_Rect bounds{};
+  if (FVideoStarted && SDL_GetDisplayBounds(0, &bounds) == 0) return bounds.w;
   int width = 0, height = 0;
   DesktopSize(width, height);
   return width;
+}
+
+int TSDLWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (FWindow && SDL_GetWindowDisplayMode(FWindow, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  if (FVideoStarted && SDL_GetDesktopDisplayMode(0, &mode) == 0) return mode.refresh_rate;
+  return 0;
 }
 
 bool TSDLWindow::Open(const TWindowMode& mode, const std::string& caption, bool showCursor) {
@@ -127,7 +144,7 @@ bool TSDLWindow::Open(const TWindowMode& mode, const std::string& caption, bool 
     return false;
   }
   SDL_GL_MakeCurrent(FWindow, FContext);
-  SDL_GL_SetSwapInterval(mode.VSync ? 1 : 0);
+  SetSwapInterval(mode.VSync);
   FDevice = std::make_unique<TGLDevice>();
   if (!FDevice->Ready()) {
     Close();
@@ -144,7 +161,7 @@ void TSDLWindow::ApplyMode(const TWindowMode& mode) {
     SDL_SetWindowSize(FWindow, std::max(1, mode.Width), std::max(1, mode.Height));
     SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  SDL_GL_SetSwapInterval(mode.VSync ? 1 : 0);
+  SetSwapInterval(mode.VSync);
 }
 
 void TSDLWindow::Close() {

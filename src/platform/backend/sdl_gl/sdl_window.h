@@ -20,6 +20,7 @@ class TSDLWindow final : public TWindowBackend {
   std::string Name() const override { return "sdl"; }
   void DesktopSize(int& width, int& height) const override;
   int ScreenMetricsWidth() const override;
+  int RefreshRate() const override;
   bool Open(const TWindowMode& mode, const std::string& caption, bool showCursor) override;
   void ApplyMode(const TWindowMode& mode) override;
   void Close() override;
