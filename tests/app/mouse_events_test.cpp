@@ -1,5 +1,5 @@
 // Mouse polling into screen events, the click that ends a pause, and drawing held by a background load.
-#include "game/app/Game.h"
+#include "game_with_screen.h"
 
 #include "game/app/Game_Global.h"
 #include "platform/bsl_window.h"
@@ -55,25 +55,15 @@ void ReleaseLeft(int x, int y) {
   Button(bsl::TWindowEventKind::MouseUp, 0, x, y);
 }
 
-class MouseEventsTest : public ::testing::Test {
+class MouseEventsTest : public TGameWithScreen<TListeningScreen> {
  protected:
-  TTempDir home;
-  std::unique_ptr<TGame> game;
-  TListeningScreen* screen = nullptr;
-
   void SetUp() override {
-    setenv("XDG_DATA_HOME", home.Root().c_str(), 1);
-    game = std::make_unique<TGame>();
-    game->Init();
-    game->FScreenManager = std::make_unique<TJWLScreenManager>();
-    screen = game->FScreenManager->Add<TListeningScreen>(5);
-    game->FScreenManager->ShowScreen(5);
-    MouseLeftDown = false;
+    TGameWithScreen::SetUp();
     GamePaused = false;
   }
   void TearDown() override {
+    TGameWithScreen::TearDown();
     GamePaused = false;
-    MouseLeftDown = false;
     Mouse(0, 0, false);
   }
 };

@@ -141,36 +141,8 @@ void TGame::Update(float moveCount) {
     Save();
   }
   ControlaMouseTouch();
+  SendKeyAndWheelEvents();
   key_ClearState();
-}
-
-void TGame::ControlaMouseTouch() {
-  const int x = mouse_X();
-  const int y = mouse_Y();
-  if (x != FEvent.Mouse.X || y != FEvent.Mouse.Y) {
-    FEvent = MakeMouseEvent(JWL_MOUSE_MOVED, x, y, 0);
-    FScreenManager->HandleEvent(FEvent);
-  }
-  if (mouse_Down(M_BLEFT) && !MouseLeftDown) {
-    MouseLeftDown = true;
-    FEvent = MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 0);
-    FScreenManager->HandleEvent(FEvent);
-  } else if (!mouse_Down(M_BLEFT) && MouseLeftDown) {
-    MouseLeftDown = false;
-    if (!FSwallowLeftRelease) {
-      FEvent = MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 0);
-      FScreenManager->HandleEvent(FEvent);
-    }
-    FSwallowLeftRelease = false;
-  }
-  if (mouse_Click(M_BRIGHT)) {
-    FEvent = MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 1);
-    FScreenManager->HandleEvent(FEvent);
-  } else if (mouse_Up(M_BRIGHT)) {
-    FEvent = MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 1);
-    FScreenManager->HandleEvent(FEvent);
-  }
-  mouse_ClearState();
 }
 
 void TGame::Render() {

@@ -89,6 +89,8 @@ class TGame : public TJWLApplication {
 
   // Turns mouse changes since the last frame into events for the top screen.
   void ControlaMouseTouch();
+  // Sends the keys, typed text and wheel turns since the last frame to the top screen, in order.
+  void SendKeyAndWheelEvents();
   // Picks the window or screen size from the desktop and applies it to the platform.
   void ApplyWindowSize();
 
@@ -96,6 +98,7 @@ class TGame : public TJWLApplication {
   // Draws the custom cursor when it is on, exists and the top screen is not the splash; true when drawn.
   bool DrawCustomCursor();
   void SetCustomCursorDrawn(bool drawn);
+  void SendText(const std::string& text, TJWLShiftSet shift);
 
   bool FSwallowLeftRelease = false;
   bool FCustomCursorDrawn = false;

@@ -1,6 +1,8 @@
 // The SDL2 window: display modes, the GL context, presentation and event translation.
 #include "platform/backend/sdl_gl/sdl_window.h"
 
+#include "platform/bsl_input.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,6 +29,15 @@ bool TranslateWindowEvent(const SDL_WindowEvent& e, TWindowEvent& event) {
       return true;
     default: return false;
   }
+}
+
+uint32_t TranslateModifiers(uint16_t mod) {
+  uint32_t modifiers = 0;
+  if (mod & KMOD_CTRL) modifiers |= KM_CTRL;
+  if (mod & KMOD_ALT) modifiers |= KM_ALT;
+  if (mod & KMOD_SHIFT) modifiers |= KM_SHIFT;
+  if (mod & KMOD_CAPS) modifiers |= KM_CAPS;
+  return modifiers;
 }
 
 bool Translate(const SDL_Event& e, TWindowEvent& event) {
@@ -56,6 +67,7 @@ bool Translate(const SDL_Event& e, TWindowEvent& event) {
     case SDL_KEYUP:
       event.Kind = e.type == SDL_KEYDOWN ? TWindowEventKind::KeyDown : TWindowEventKind::KeyUp;
       event.Key = e.key.keysym.scancode;
+      event.Modifiers = TranslateModifiers(e.key.keysym.mod);
       return true;
     case SDL_TEXTINPUT:
       event.Kind = TWindowEventKind::Text;
