@@ -15,6 +15,8 @@ struct TWindowState {
   // video costs milliseconds each time.
   std::unique_ptr<bsl::TWindowBackend> Probe;
   std::string Caption;
+  int IconWidth = 0, IconHeight = 0;
+  std::vector<uint32_t> Icon;
   bool ShowCursor = true;
   bsl::TWindowMode Mode{800, 600, false, false};
   int Refresh = 0;  // 0: the display's own rate, not known here
@@ -61,6 +63,7 @@ namespace bsl {
 
 bool OpenAppWindow() {
   if (!OpenWindow(std::move(Probe()), BackendMode(), Window().Caption, Window().ShowCursor)) return false;
+  if (!Window().Icon.empty()) ActiveWindow()->SetIcon(Window().IconWidth, Window().IconHeight, Window().Icon);
   RefreshView();
   return true;
 }
@@ -96,6 +99,13 @@ int DisplayRefreshRate() {
 void wnd_SetCaption(const std::string& caption) {
   Window().Caption = caption;
   if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->SetCaption(caption);
+}
+
+void wnd_SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
+  Window().IconWidth = width;
+  Window().IconHeight = height;
+  Window().Icon = pixels;
+  if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->SetIcon(width, height, pixels);
 }
 
 void wnd_ShowCursor(bool show) {

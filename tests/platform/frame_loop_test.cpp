@@ -4,6 +4,7 @@
 #include "platform/bsl_app.h"
 #include "platform/bsl_sound.h"
 #include "platform/bsl_timer.h"
+#include "platform/bsl_window.h"
 #include "platform/internal/bsl_sound_device.h"
 
 #include <csignal>
@@ -71,6 +72,17 @@ TEST_F(FrameLoop, TheFrameCapSleepsFastFramesUpToTheRefreshPeriod) {
     EXPECT_EQ(elapsed[3], 40) << "the slow frame was not made longer";
     EXPECT_NEAR(sleeps[2], elapsed[1] - 3, 1e-9);
   }
+}
+
+TEST_F(FrameLoop, TheIconSetBeforeStartReachesTheWindow) {
+  const std::vector<uint32_t> pixels{0xFF0000FFu, 0x00000000u, 0x00000000u, 0xFF00FF00u};
+  wnd_SetIcon(2, 2, pixels);
+  ASSERT_TRUE(bsl_Start());
+  int width = 0, height = 0;
+  EXPECT_EQ(bsl::headless::WindowIcon(width, height), pixels);
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(height, 2);
+  wnd_SetIcon(0, 0, {});
 }
 
 TEST_F(FrameLoop, CloseQueryDecidesWhetherACloseRequestEndsTheLoop) {

@@ -4,6 +4,7 @@
 #include "engine/graphics/jwlParticle.h"
 #include "game/app/Game.h"
 #include "game/app/GameCommandLine.h"
+#include "game/app/GameIcon.h"
 #include "game/app/GameWindow.h"
 #include "game/app/Game_Global.h"
 #include "platform/bsl_app.h"
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kIconSize = 64;
 
 // The one application object; the exit handler frees it.
 std::unique_ptr<TGame> TheGame;
@@ -113,6 +116,7 @@ int GameMain(int argc, char** argv) {
   TheGame->Init();
   bsl_SetLogFileName(SaveGameFolder + "log.txt");
   wnd_SetCaption(Game_Name);
+  wnd_SetIcon(kIconSize, kIconSize, DrawGameIcon(kIconSize));
   const float metricsWidth = static_cast<float>(bsl_Get(SCREEN_METRICS_WIDTH));
   Coeficiente = metricsWidth > 0 ? static_cast<float>(bsl_Get(DESKTOP_WIDTH)) / metricsWidth : 1.0f;
   TheGame->ApplyWindowSize();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bsl {
 
@@ -57,6 +58,8 @@ class TWindowBackend {
   virtual void ApplyMode(const TWindowMode& mode) = 0;
   virtual void Close() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // RGBA pixels, top row first (R, G, B, A bytes in memory).
+  virtual void SetIcon(int width, int height, const std::vector<uint32_t>& pixels) = 0;
   virtual void ShowCursor(bool show) = 0;
   virtual void WindowSize(int& width, int& height) const = 0;
 

@@ -19,6 +19,7 @@ class THeadlessWindow final : public TWindowBackend {
   void ApplyMode(const TWindowMode& mode) override;
   void Close() override;
   void SetCaption(const std::string&) override {}
+  void SetIcon(int width, int height, const std::vector<uint32_t>& pixels) override;
   void ShowCursor(bool) override {}
   void WindowSize(int& width, int& height) const override;
   bool PollEvent(TWindowEvent& event) override;

@@ -188,6 +188,15 @@ void TSDLWindow::SetCaption(const std::string& caption) {
   if (FWindow) SDL_SetWindowTitle(FWindow, caption.c_str());
 }
 
+void TSDLWindow::SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
+  if (!FWindow || width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(FWindow, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
+}
+
 void TSDLWindow::ShowCursor(bool show) {
   if (FVideoStarted) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }

@@ -25,6 +25,7 @@ class TSDLWindow final : public TWindowBackend {
   void ApplyMode(const TWindowMode& mode) override;
   void Close() override;
   void SetCaption(const std::string& caption) override;
+  void SetIcon(int width, int height, const std::vector<uint32_t>& pixels) override;
   void ShowCursor(bool show) override;
   void WindowSize(int& width, int& height) const override;
   bool PollEvent(TWindowEvent& event) override;
