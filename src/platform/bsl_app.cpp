@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -48,6 +49,7 @@ struct TLoopState {
   int FramesCounted = 0;
   double FpsPeriodStart = 0;
   double FramePeriod = 0;  // milliseconds the capped loop aims at
+  bool Presented = false;  // the first frame is on screen
   double FrameStart = 0;
   struct sigaction PreviousTerm {};
   struct sigaction PreviousInt {};
@@ -134,6 +136,15 @@ void PaceFrame() {
   bsl::SleepUntilTicks(Loop().FrameStart + Loop().FramePeriod);
 }
 
+// On the system's monotonic clock, so a benchmark can measure start-up from the moment it ran the program.
+void LogFirstPresentation() {
+  const double monotonicMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  char text[96];
+  std::snprintf(text, sizeof(text), "First frame presented (monotonic clock %.3f ms)", monotonicMs);
+  log_Add(text);
+}
+
 void RunFrame() {
   const THandlers& handlers = Loop().Handlers;
   const double elapsed = FrameElapsed();
@@ -141,6 +152,8 @@ void RunFrame() {
   if (bsl_IsEnabled(COLOR_BUFFER_CLEAR)) scr_Clear();
   if (handlers.Draw) handlers.Draw();
   scr_Flush();
+  if (!Loop().Presented) LogFirstPresentation();
+  Loop().Presented = true;
   CountFrame();
 }
 
@@ -181,6 +194,7 @@ bool bsl_Start(int /*antiAliasing*/, int /*stencil*/) {
   loop.ExitRequested = false;
   loop.Active = true;
   loop.Fps = loop.FramesCounted = 0;
+  loop.Presented = false;
   loop.FpsPeriodStart = timer_GetTicks();
   const int rate = bsl::DisplayRefreshRate();
   loop.FramePeriod = 1000.0 / (rate > 0 ? rate : kUnknownRefreshRate) * kPacingShare;

@@ -11,6 +11,7 @@
 #include "platform/bsl_input.h"
 #include "platform/bsl_log.h"
 #include "platform/bsl_render2d.h"
+#include "platform/bsl_resources.h"
 #include "platform/bsl_sound.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_timer.h"
@@ -37,7 +38,11 @@ void OnLoad() {
   bsl_Enable(CORRECT_RESOLUTION);
   scr_CorrectResolution(1024, 768);
   TemSom = snd_Init();
+  // Decoded by the platform's worker while the first frames are drawn: the bars are never drawn on the
+  // first screen, and the picture is ready long before another screen shows.
+  res_BeginQueue(0);
   BarraCorrecao = tex_LoadFromFile(DataFolder + "images/wall.jpg", TEX_NO_COLORKEY, TEX_DEFAULT_2D);
+  res_EndQueue();
 }
 
 void DrawPauseOverlay() { pr2d_Rect(0, 0, 1024, 768, 0x000000, 170, PR2D_FILL | FX_BLEND); }
