@@ -121,6 +121,9 @@ void OurFrame(const TScene& scene, bslTTexture* texture) {
   scr_Clear();
   for (int i = 0; i < scene.Quads; ++i)
     ssprite2d_Draw(texture, scene.X(i), scene.Y(i), scene.Size, scene.Size, 0, 255, FX_BLEND);
+  // Waits for the drawing as the raw loop does, so both rounds time the same work.
+  batch2d_Flush();
+  glFinish();
   scr_Flush();
 }
 

@@ -16,7 +16,7 @@ packages=(
   # free fonts baked into data/fonts
   fonts-league-spartan fonts-ebgaramond fonts-comfortaa
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb libx11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-utils libx11-dev python3
 )
 
 missing=()

@@ -1,4 +1,4 @@
 // Entry: nothing but starting the application.
 #include "game/app/Game_Main.h"
 
-int main() { return GameMain(); }
+int main(int argc, char** argv) { return GameMain(argc, argv); }

@@ -17,12 +17,18 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace {
 
 constexpr auto kPausedSleep = std::chrono::milliseconds(10);
 constexpr double kFpsPeriodMs = 1000;
+constexpr int kUnknownRefreshRate = 60;
+// A swap that waits for the display already holds the loop to the display's own period; aiming a little
+// short of the period keeps the sleep from ever pushing such a frame past its refresh when the reported
+// rate is a rounded one.
+constexpr double kPacingShare = 0.98;
 
 struct THandlers {
   bslLoadHandler Load = nullptr;
@@ -42,6 +48,9 @@ struct TLoopState {
   int Fps = 0;
   int FramesCounted = 0;
   double FpsPeriodStart = 0;
+  double FramePeriod = 0;  // milliseconds the capped loop aims at
+  bool Presented = false;  // the first frame is on screen
+  double FrameStart = 0;
   struct sigaction PreviousTerm {};
   struct sigaction PreviousInt {};
 };
@@ -121,6 +130,21 @@ void CountFrame() {
   }
 }
 
+// Where the swap did not wait, sleeps the rest of the frame's period; a slow frame is not made slower.
+void PaceFrame() {
+  if (!bsl_IsEnabled(APP_USE_FRAME_CAP)) return;
+  bsl::SleepUntilTicks(Loop().FrameStart + Loop().FramePeriod);
+}
+
+// On the system's monotonic clock, so a benchmark can measure start-up from the moment it ran the program.
+void LogFirstPresentation() {
+  const double monotonicMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  char text[96];
+  std::snprintf(text, sizeof(text), "First frame presented (monotonic clock %.3f ms)", monotonicMs);
+  log_Add(text);
+}
+
 void RunFrame() {
   const THandlers& handlers = Loop().Handlers;
   const double elapsed = FrameElapsed();
@@ -128,6 +152,8 @@ void RunFrame() {
   if (bsl_IsEnabled(COLOR_BUFFER_CLEAR)) scr_Clear();
   if (handlers.Draw) handlers.Draw();
   scr_Flush();
+  if (!Loop().Presented) LogFirstPresentation();
+  Loop().Presented = true;
   CountFrame();
 }
 
@@ -168,7 +194,10 @@ bool bsl_Start(int /*antiAliasing*/, int /*stencil*/) {
   loop.ExitRequested = false;
   loop.Active = true;
   loop.Fps = loop.FramesCounted = 0;
+  loop.Presented = false;
   loop.FpsPeriodStart = timer_GetTicks();
+  const int rate = bsl::DisplayRefreshRate();
+  loop.FramePeriod = 1000.0 / (rate > 0 ? rate : kUnknownRefreshRate) * kPacingShare;
   if (loop.Handlers.Load) loop.Handlers.Load();
   // Loading is not part of the first frame's elapsed time.
   timer_Reset();
@@ -179,6 +208,7 @@ bool bsl_Frame() {
   TLoopState& loop = Loop();
   bsl::TWindowBackend* window = bsl::ActiveWindow();
   if (!loop.Running || !window) return false;
+  loop.FrameStart = timer_GetTicks();
   ProcessWindow(*window);
   if (!loop.Running) return false;
   res_Proc();
@@ -188,6 +218,7 @@ bool bsl_Frame() {
     std::this_thread::sleep_for(kPausedSleep);
   } else {
     RunFrame();
+    PaceFrame();
   }
   if (loop.ExitRequested) loop.Running = false;
   return loop.Running;

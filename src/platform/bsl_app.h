@@ -24,6 +24,9 @@ constexpr uint32_t APP_USE_ENGLISH_INPUT = 1024;
 constexpr uint32_t APP_USE_DT_CORRECTION = 2048;
 constexpr uint32_t WND_USE_AUTOCENTER = 4096;
 constexpr uint32_t CLIP_INVISIBLE = 32768;
+// Frames wait for the display: vertical sync is asked for, and where the swap does not wait (software
+// rendering, a virtual display) the loop sleeps to the display's refresh rate (60 Hz when unknown).
+constexpr uint32_t APP_USE_FRAME_CAP = 65536;
 
 // Values of bsl_Get.
 constexpr int SYS_VERSION = 1;
@@ -40,6 +43,10 @@ constexpr int VIEWPORT_WIDTH = 600;
 constexpr int VIEWPORT_HEIGHT = 601;
 constexpr int VIEWPORT_OFFSET_X = 602;
 constexpr int VIEWPORT_OFFSET_Y = 603;
+// The window's drawable size in pixels (the desktop's in full screen, whatever the window manager made of it
+// in a window).
+constexpr int WINDOW_WIDTH = 604;
+constexpr int WINDOW_HEIGHT = 605;
 constexpr int RENDER_FPS = 700;
 
 using bslLoadHandler = void (*)();

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr uint32_t kInitialOptions = COLOR_BUFFER_CLEAR | APP_USE_AUTOPAUSE | APP_USE_LOG |
-                                     APP_USE_DT_CORRECTION | WND_USE_AUTOCENTER | CLIP_INVISIBLE;
+                                     APP_USE_DT_CORRECTION | WND_USE_AUTOCENTER | CLIP_INVISIBLE |
+                                     APP_USE_FRAME_CAP;
 constexpr uint32_t kViewOptions = CORRECT_RESOLUTION | CORRECT_WIDTH | CORRECT_HEIGHT;
 
 struct TValuesState {
@@ -82,6 +83,8 @@ int64_t bsl_Get(int what) {
     case VIEWPORT_HEIGHT: return ViewportSize(view.WindowHeight, view.OffsetY, view.ScaleY);
     case VIEWPORT_OFFSET_X: return view.OffsetX;
     case VIEWPORT_OFFSET_Y: return view.OffsetY;
+    case WINDOW_WIDTH: return view.WindowWidth;
+    case WINDOW_HEIGHT: return view.WindowHeight;
     case RENDER_FPS: return bsl::FramesPerSecond();
     default: return 0;
   }

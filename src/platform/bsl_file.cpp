@@ -1,11 +1,13 @@
 // File handles on disk or on an entry of the thread's archive, and memory blocks read from files.
 #include "platform/bsl_file.h"
+#include "platform/bsl_log.h"
 #include "platform/internal/bsl_archive.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,7 +30,10 @@ namespace {
 
 FILE* OpenDisk(const std::string& path, int mode) {
   std::error_code error;
-  if (fs::is_directory(path, error)) return nullptr;
+  if (fs::is_directory(path, error)) {
+    errno = EISDIR;
+    return nullptr;
+  }
   switch (mode) {
     case FILE_CREATE:
       return std::fopen(path.c_str(), "wb");
@@ -42,7 +47,44 @@ FILE* OpenDisk(const std::string& path, int mode) {
   }
 }
 
+// Each step of writing the temporary file; a failure names the step and the system's reason.
+bool WriteTemporary(const std::string& temporary, const void* data, size_t bytes, std::string& failure) {
+  std::unique_ptr<FILE, TStdioClose> file(OpenDisk(temporary, FILE_CREATE));
+  if (!file) {
+    failure = "cannot create it";
+  } else if (bytes > 0 && std::fwrite(data, 1, bytes, file.get()) != bytes) {
+    failure = "write failed";
+  } else if (std::fflush(file.get()) != 0) {
+    failure = "flush failed";
+  } else if (fsync(fileno(file.get())) != 0) {
+    failure = "fsync failed";
+  } else if (std::fclose(file.release()) != 0) {
+    failure = "close failed";
+  } else {
+    return true;
+  }
+  failure += std::string(" (") + std::strerror(errno) + ")";
+  return false;
+}
+
 }  // namespace
+
+bool file_WriteWhole(const std::string& fileName, const void* data, size_t bytes) {
+  if (bsl::ArchiveIsOpen()) return false;
+  const std::string target = file_ResolveName(fileName);
+  const std::string temporary = target + ".tmp";
+  std::string failure;
+  if (WriteTemporary(temporary, data, bytes, failure)) {
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (!error) return true;
+    failure = "rename failed (" + error.message() + ")";
+  }
+  std::error_code ignored;
+  if (!fs::is_directory(temporary, ignored)) fs::remove(temporary, ignored);
+  log_Add("Unable to write \"" + fileName + "\": " + failure);
+  return false;
+}
 
 bool file_Open(bslTFile& file, const std::string& fileName, int mode) {
   file = nullptr;

@@ -25,6 +25,9 @@ size_t file_GetPos(bslTFile file);
 size_t file_GetSize(bslTFile file);
 void file_Flush(bslTFile file);
 void file_Close(bslTFile& file);
+// Writes the whole file beside its target and renames it over the target once every byte is on disk;
+// on any failure the old file stays untouched, nothing is left behind, the reason is logged and false returned.
+bool file_WriteWhole(const std::string& fileName, const void* data, size_t bytes);
 bool file_Exists(const std::string& fileName);
 bool file_Remove(const std::string& fileName);
 bool file_Rename(const std::string& oldName, const std::string& newName);

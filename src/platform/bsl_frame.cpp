@@ -12,7 +12,7 @@ void scr_Flush() {
   bsl::FlushBatch();
   bsl::TWindowBackend* window = bsl::ActiveWindow();
   if (!window) return;
-  window->Device().Finish();
+  // No glFinish here: the CPU goes on with the next frame while the GPU draws this one.
   window->Present();
 }
 
@@ -23,6 +23,9 @@ std::vector<uint32_t> scr_ReadPixels(int& width, int& height) {
   if (!window) return {};
   window->WindowSize(width, height);
   bsl::TRenderDevice& device = window->Device();
+  // Reading back is the one place that must wait for the drawing (and frames must not pile up in
+  // drivers whose swap never waits).
+  device.Finish();
   const bool inTarget = bsl::R2D().Target != nullptr;
   if (inTarget) device.SetRenderTarget(0, width, height);
   std::vector<uint32_t> pixels = device.ReadPixels(0, 0, width, height);

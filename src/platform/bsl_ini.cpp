@@ -14,15 +14,6 @@ bsl::TIniDocument& Document() {
   return document;
 }
 
-bool WriteWholeFile(const std::string& fileName, const std::string& text) {
-  bslTFile file = nullptr;
-  if (!file_Open(file, fileName, FILE_CREATE)) return false;
-  const bool written = file_Write(file, text.data(), text.size()) == text.size();
-  file_Flush(file);
-  file_Close(file);
-  return written;
-}
-
 }  // namespace
 
 bool ini_LoadFromFile(const std::string& fileName) {
@@ -35,17 +26,8 @@ bool ini_LoadFromFile(const std::string& fileName) {
 
 // The old file stays untouched until the new one is completely on disk.
 bool ini_SaveToFile(const std::string& fileName) {
-  const std::string target = file_ResolveName(fileName);
-  const std::string temporary = target + ".tmp";
-  if (!WriteWholeFile(temporary, Document().Serialize())) {
-    file_Remove(temporary);
-    return false;
-  }
-  if (!file_Rename(temporary, target)) {
-    file_Remove(temporary);
-    return false;
-  }
-  return true;
+  const std::string text = Document().Serialize();
+  return file_WriteWhole(fileName, text.data(), text.size());
 }
 
 void ini_Free() { Document().Clear(); }

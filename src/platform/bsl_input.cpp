@@ -26,6 +26,8 @@ struct TInputState {
   std::bitset<kKeyCount> KeyHeld;
   std::bitset<kKeyCount> KeyPressed;
   std::bitset<kKeyCount> KeyReleased;
+  uint32_t Modifiers = 0;
+  std::vector<bslTInputEvent> Events;
   bool ReadingText = false;
   std::string Text;
   int MaxSymbols = -1;  // negative: no limit
@@ -76,6 +78,8 @@ void HandleMouseButton(const bsl::TWindowEvent& event, bool down) {
 void HandleKey(const bsl::TWindowEvent& event, bool down) {
   if (!ValidKey(event.Key)) return;
   TInputState& in = Input();
+  in.Modifiers = event.Modifiers;
+  in.Events.push_back({down ? ieKeyDown : ieKeyUp, event.Key, event.Modifiers, {}, 0});
   in.KeyHeld[event.Key] = down;
   (down ? in.KeyPressed : in.KeyReleased)[event.Key] = true;
   if (down && in.ReadingText && event.Key == K_BACKSPACE) RemoveLastSymbol(in.Text);
@@ -91,12 +95,14 @@ void InputHandleEvent(const TWindowEvent& event) {
     case TWindowEventKind::MouseUp: HandleMouseButton(event, false); break;
     case TWindowEventKind::MouseMove: InputSetMousePosition(event.X, event.Y, Input().Held.to_ulong()); break;
     case TWindowEventKind::MouseWheel:
-      if (event.Y > 0) Input().Wheel[0] = true;
-      if (event.Y < 0) Input().Wheel[1] = true;
+      if (event.Y == 0) break;
+      Input().Wheel[event.Y > 0 ? 0 : 1] = true;
+      Input().Events.push_back({ieWheel, 0, Input().Modifiers, {}, event.Y > 0 ? 1 : -1});
       break;
     case TWindowEventKind::KeyDown: HandleKey(event, true); break;
     case TWindowEventKind::KeyUp: HandleKey(event, false); break;
     case TWindowEventKind::Text:
+      Input().Events.push_back({ieText, 0, Input().Modifiers, event.Text, 0});
       // With English-only input the edit fields take printable ASCII only (the fonts hold no more).
       if (Input().ReadingText) AppendTyped(event.Text, bsl_IsEnabled(APP_USE_ENGLISH_INPUT));
       break;
@@ -139,7 +145,12 @@ bool key_Up(int key) { return ValidKey(key) && Input().KeyReleased[key]; }
 void key_ClearState() {
   Input().KeyPressed.reset();
   Input().KeyReleased.reset();
+  Input().Events.clear();
 }
+
+uint32_t key_GetModifiers() { return Input().Modifiers; }
+
+const std::vector<bslTInputEvent>& key_GetEvents() { return Input().Events; }
 
 void key_BeginReadText(const std::string& text, int maxSymbols) {
   TInputState& in = Input();

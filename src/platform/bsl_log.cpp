@@ -1,4 +1,5 @@
 // The log file: header, plain and timed lines, each flushed at once so a crash keeps what was written.
+// Lines logged while no log is open wait, up to a limit, and follow the header of the next one.
 #include "platform/bsl_log.h"
 
 #include "platform/bsl_file.h"
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -20,11 +22,20 @@ struct TStdioClose {
   void operator()(FILE* file) const { std::fclose(file); }
 };
 
+// Enough for everything start-up says before the log opens; a program that never opens one keeps no more.
+constexpr size_t kMaxPendingLines = 1000;
+
+struct TPendingLine {
+  std::string Message;
+  bool Timed = true;
+};
+
 struct TLogState {
   std::mutex Lock;
   std::unique_ptr<FILE, TStdioClose> File;
   bsl::TLogClock Clock = SteadyMilliseconds;
   uint64_t Start = 0;
+  std::vector<TPendingLine> Pending;
 };
 
 TLogState& Log() {
@@ -60,6 +71,9 @@ bool log_Init(const std::string& fileName) {
   WriteLine(log, "=== Basalt 1.0.0 (2026.12.01) ===");
   WriteLine(log, rule);
   WriteLine(log, TimedLine(0, "Begin"));
+  // They came before the log began: time 0.
+  for (const TPendingLine& line : log.Pending) WriteLine(log, line.Timed ? TimedLine(0, line.Message) : line.Message);
+  log.Pending.clear();
   return true;
 }
 
@@ -71,7 +85,10 @@ void log_Close() {
 void log_Add(const std::string& message, bool timed) {
   TLogState& log = Log();
   std::lock_guard lock(log.Lock);
-  if (!log.File) return;
+  if (!log.File) {
+    if (log.Pending.size() < kMaxPendingLines) log.Pending.push_back({message, timed});
+    return;
+  }
   WriteLine(log, timed ? TimedLine(log.Clock() - log.Start, message) : message);
 }
 
@@ -80,6 +97,11 @@ namespace bsl {
 void SetLogClock(TLogClock clock) {
   std::lock_guard lock(Log().Lock);
   Log().Clock = clock ? clock : SteadyMilliseconds;
+}
+
+void DropPendingLogLines() {
+  std::lock_guard lock(Log().Lock);
+  Log().Pending.clear();
 }
 
 }  // namespace bsl

@@ -4,6 +4,7 @@
 #include "platform/internal/bsl_timer_internal.h"
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -13,8 +14,18 @@ double SteadyMilliseconds() {
   return duration<double, std::milli>(steady_clock::now() - origin).count();
 }
 
+// Until an absolute time of the steady clock, so the wake-up is as precise as the system timer allows.
+void SleepSteady(double untilMs) {
+  const double remaining = untilMs - SteadyMilliseconds();
+  if (remaining <= 0) return;
+  std::this_thread::sleep_until(std::chrono::steady_clock::now() +
+                                std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::duration<double, std::milli>(remaining)));
+}
+
 struct TTimerState {
   bsl::TClockSource Clock = SteadyMilliseconds;
+  bsl::TSleeper Sleeper = SleepSteady;
   double Origin = SteadyMilliseconds();
   double FrameStart = Origin;
 };
@@ -34,10 +45,15 @@ void timer_Reset() { Timer().FrameStart = Now(); }
 
 namespace bsl {
 
-void SetClockSource(TClockSource source) {
+void SetClockSource(TClockSource source, TSleeper sleeper) {
   Timer().Clock = source ? source : SteadyMilliseconds;
+  Timer().Sleeper = source ? sleeper : SleepSteady;
   Timer().Origin = Now();
   Timer().FrameStart = Timer().Origin;
+}
+
+void SleepUntilTicks(double ticksMs) {
+  if (Timer().Sleeper) Timer().Sleeper(ticksMs + Timer().Origin);
 }
 
 double TakeFrameElapsed() {

@@ -11,7 +11,12 @@
 namespace {
 
 struct TWindowState {
+  // The back end that answers desktop queries before the window exists, and then opens it: starting SDL's
+  // video costs milliseconds each time.
+  std::unique_ptr<bsl::TWindowBackend> Probe;
   std::string Caption;
+  int IconWidth = 0, IconHeight = 0;
+  std::vector<uint32_t> Icon;
   bool ShowCursor = true;
   bsl::TWindowMode Mode{800, 600, false, false};
   int Refresh = 0;  // 0: the display's own rate, not known here
@@ -29,14 +34,27 @@ std::string BackendName() {
   return forced && *forced ? forced : bsl::kDefaultBackend;
 }
 
-// Runs a query on the open window, or on an unopened back end before the window exists.
+std::unique_ptr<bsl::TWindowBackend>& Probe() {
+  auto& probe = Window().Probe;
+  if (!probe || probe->Name() != BackendName()) probe = bsl::CreateWindowBackend(BackendName());
+  return probe;
+}
+
+// Runs a query on the open window, or on the unopened back end before the window exists.
 template <typename TQuery>
 void WithBackend(TQuery query) {
   if (const bsl::TWindowBackend* window = bsl::ActiveWindow()) {
     query(*window);
-  } else if (auto probe = bsl::CreateWindowBackend(BackendName())) {
+  } else if (const auto& probe = Probe()) {
     query(*probe);
   }
+}
+
+// The mode as the back end gets it: the frame cap asks for vertical sync too.
+bsl::TWindowMode BackendMode() {
+  bsl::TWindowMode mode = Window().Mode;
+  mode.VSync = mode.VSync || bsl_IsEnabled(APP_USE_FRAME_CAP);
+  return mode;
 }
 
 }  // namespace
@@ -44,7 +62,8 @@ void WithBackend(TQuery query) {
 namespace bsl {
 
 bool OpenAppWindow() {
-  if (!OpenWindow(kDefaultBackend, Window().Mode, Window().Caption, Window().ShowCursor)) return false;
+  if (!OpenWindow(std::move(Probe()), BackendMode(), Window().Caption, Window().ShowCursor)) return false;
+  if (!Window().Icon.empty()) ActiveWindow()->SetIcon(Window().IconWidth, Window().IconHeight, Window().Icon);
   RefreshView();
   return true;
 }
@@ -65,13 +84,28 @@ int ScreenMetricsWidth() {
   return width;
 }
 
+bool SystemCursorShown() { return Window().ShowCursor; }
+
 int VSyncRefreshRate() { return Window().Mode.VSync ? Window().Refresh : 0; }
+
+int DisplayRefreshRate() {
+  int rate = 0;
+  WithBackend([&](const TWindowBackend& window) { rate = window.RefreshRate(); });
+  return rate;
+}
 
 }  // namespace bsl
 
 void wnd_SetCaption(const std::string& caption) {
   Window().Caption = caption;
   if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->SetCaption(caption);
+}
+
+void wnd_SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
+  Window().IconWidth = width;
+  Window().IconHeight = height;
+  Window().Icon = pixels;
+  if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->SetIcon(width, height, pixels);
 }
 
 void wnd_ShowCursor(bool show) {
@@ -89,7 +123,7 @@ void scr_SetOptions(int width, int height, int refresh, bool fullScreen, bool vs
   log_Add("Screen options changed to: " + std::to_string(width) + " x " + std::to_string(height) +
           (fullScreen ? " fullscreen" : " windowed"));
   if (bsl::TWindowBackend* window = bsl::ActiveWindow()) {
-    window->ApplyMode(Window().Mode);
+    window->ApplyMode(BackendMode());
     bsl::RefreshView();
   }
 }

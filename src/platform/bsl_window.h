@@ -6,6 +6,8 @@
 #include <vector>
 
 void wnd_SetCaption(const std::string& caption);
+// The window's icon: RGBA pixels (R, G, B, A bytes in memory), top row first; kept for a window opened later.
+void wnd_SetIcon(int width, int height, const std::vector<uint32_t>& pixels);
 void wnd_ShowCursor(bool show);
 
 void scr_SetOptions(int width, int height, int refresh, bool fullScreen, bool vsync);

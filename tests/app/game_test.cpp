@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -51,6 +52,23 @@ TEST_F(GameTest, TheActivePlayerIsRememberedAcrossRuns) {
   ASSERT_NE(again.FPlayer->ActivePlayer(), nullptr);
   EXPECT_EQ(again.FPlayer->Name(), "Ann");
   EXPECT_EQ(again.FPlayer->ActivePlayer()->FileName(), fileName);
+}
+
+// A player named with a path must not make the game read or move a file outside its save folder.
+TEST_F(GameTest, APlayerOutsideTheSaveFolderIsNotTouched) {
+  TGame game;
+  game.Init();
+  const std::string outside = home.Root() + "account/.local/outside.sav";
+  std::ofstream(outside, std::ios::binary) << "JUNK, not a profile";
+  std::ofstream(SaveGameFolder + "config.dat", std::ios::binary)
+      << "[ Config ]\r\nPlayer = ../../../outside.sav\r\n";
+  ASSERT_TRUE(std::filesystem::exists(SaveGameFolder + "../../../outside.sav"));
+  TGame again;
+  again.Init();
+  EXPECT_EQ(again.FPlayer->ActivePlayer(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  EXPECT_FALSE(std::filesystem::exists(outside + ".corrupt"));
+  EXPECT_FALSE(SaveGameCorrupted);
 }
 
 TEST_F(GameTest, AnHourOfPlayUnlocksTheTimeAwardOnce) {

@@ -1,8 +1,10 @@
 // Mouse polling into screen events, the click that ends a pause, and drawing held by a background load.
-#include "game/app/Game.h"
+#include "game_with_screen.h"
 
 #include "game/app/Game_Global.h"
+#include "platform/bsl_window.h"
 #include "platform/internal/bsl_frame_hooks.h"
+#include "platform/internal/bsl_window_internal.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -44,25 +46,24 @@ void Button(bsl::TWindowEventKind kind, int button, int x, int y) {
   bsl::InputHandleEvent(event);
 }
 
-class MouseEventsTest : public ::testing::Test {
- protected:
-  TTempDir home;
-  std::unique_ptr<TGame> game;
-  TListeningScreen* screen = nullptr;
+void PressLeft(int x, int y) {
+  Mouse(x, y, true);
+  Button(bsl::TWindowEventKind::MouseDown, 0, x, y);
+}
+void ReleaseLeft(int x, int y) {
+  Mouse(x, y, false);
+  Button(bsl::TWindowEventKind::MouseUp, 0, x, y);
+}
 
+class MouseEventsTest : public TGameWithScreen<TListeningScreen> {
+ protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", home.Root().c_str(), 1);
-    game = std::make_unique<TGame>();
-    game->Init();
-    game->FScreenManager = std::make_unique<TJWLScreenManager>();
-    screen = game->FScreenManager->Add<TListeningScreen>(5);
-    game->FScreenManager->ShowScreen(5);
-    MouseLeftDown = false;
+    TGameWithScreen::SetUp();
     GamePaused = false;
   }
   void TearDown() override {
+    TGameWithScreen::TearDown();
     GamePaused = false;
-    MouseLeftDown = false;
     Mouse(0, 0, false);
   }
 };
@@ -110,6 +111,50 @@ TEST_F(MouseEventsTest, TheClickThatEndsAPauseReachesNoScreen) {
   Button(bsl::TWindowEventKind::MouseDown, 0, 50, 60);
   game->Update(0.016f);
   EXPECT_EQ(screen->Heard, std::vector<std::string>{"pressed 50,60 b0"});
+}
+
+// Held through the pause, let go, then the unpausing click: its release ends the press the screen saw.
+TEST_F(MouseEventsTest, APressHeldIntoThePauseStillGetsItsRelease) {
+  PressLeft(50, 60);
+  game->Update(0.016f);
+  GamePaused = true;
+  ReleaseLeft(50, 60);
+  game->Update(0.016f);
+  PressLeft(50, 60);
+  game->Update(0.016f);
+  EXPECT_FALSE(GamePaused);
+  ReleaseLeft(50, 60);
+  game->Update(0.016f);
+  PressLeft(50, 60);
+  game->Update(0.016f);
+  EXPECT_EQ(screen->Heard, (std::vector<std::string>{"moved 50,60 b0", "pressed 50,60 b0", "released 50,60 b0",
+                                                     "pressed 50,60 b0"}));
+}
+
+// The custom cursor is on from the first start, before anything can draw it: a pointer must show.
+TEST_F(MouseEventsTest, TheSystemCursorHidesOnlyWhileTheCustomCursorIsDrawn) {
+  wnd_ShowCursor(true);
+  game->ShowCustomCursor(true);
+  game->Render();
+  EXPECT_TRUE(bsl::SystemCursorShown()) << "no custom cursor exists yet";
+
+  std::vector<std::string> drawnAt;
+  game->FDrawCustomCursor = [&](int x, int y) { drawnAt.push_back(std::to_string(x) + "," + std::to_string(y)); };
+  Mouse(30, 40, false);
+  game->Render();
+  EXPECT_FALSE(bsl::SystemCursorShown());
+  EXPECT_EQ(drawnAt, std::vector<std::string>{"30,40"});
+
+  LoadingThread = true;  // nothing is drawn during a background load, the cursor neither
+  game->Render();
+  LoadingThread = false;
+  EXPECT_TRUE(bsl::SystemCursorShown());
+  game->Render();
+  game->ShowCustomCursor(false);
+  EXPECT_TRUE(bsl::SystemCursorShown());
+  game->Render();
+  EXPECT_TRUE(bsl::SystemCursorShown());
+  EXPECT_EQ(drawnAt.size(), 2u);
 }
 
 TEST_F(MouseEventsTest, ScreensDrawNothingDuringABackgroundLoad) {

@@ -1,10 +1,14 @@
 // The settings file: exact bytes written, defaults for a missing file or key, reading rules.
 #include "game/app/GameSettings.h"
 
+#include "platform/bsl_log.h"
+#include "platform/internal/bsl_log_internal.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +49,57 @@ TEST(Settings, WritesEveryKeyInOrder) {
             "Player = 20261213003600.sav\r\n"
             "AdsUpdated = FALSE\r\n"
             "JaAvaliou = TRUE\r\n");
+}
+
+TEST(Settings, SaveOntoAFullDiskFailsAndKeepsThePreviousFile) {
+  TTempDir dir;
+  const std::string path = dir.Path("config.dat");
+  ASSERT_TRUE(SaveSettings(path, TGameSave{}, "old.sav"));
+  const std::string before = ReadAll(path);
+  {
+    TFileSizeLimit limit(20);
+    EXPECT_FALSE(SaveSettings(path, TGameSave{}, "new.sav"));
+  }
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(Settings, PlayerMustBeABareFileName) {
+  struct TCase {
+    std::string Value;
+    std::string Read;
+  };
+  const TCase cases[] = {
+      {"20261213003600123.sav", "20261213003600123.sav"},
+      {"../../x", ""},
+      {"..", ""},
+      {".", ""},
+      {"/etc/passwd", ""},
+      {"saves/p.sav", ""},
+      {"..\\p.sav", ""},
+      {"p\\q.sav", ""},
+      {std::string("p\x01.sav"), ""},
+      {"p.sav\x7f", ""},
+  };
+  for (const TCase& c : cases) {
+    TTempDir dir;
+    WriteAll(dir.Path("config.dat"), "[ Config ]\r\nPlayer = " + c.Value + "\r\n");
+    bsl::DropPendingLogLines();
+    log_Init(dir.Path("log.txt"));
+    TGameSave settings;
+    EXPECT_EQ(LoadSettings(dir.Path("config.dat"), settings), c.Read) << c.Value;
+    log_Close();
+    const bool logged = ReadAll(dir.Path("log.txt")).find("not a file name of the save folder") != std::string::npos;
+    EXPECT_EQ(logged, c.Read.empty()) << c.Value;
+  }
+}
+
+TEST(Settings, AByteOrderMarkBeforeTheSectionIsSkipped) {
+  TTempDir dir;
+  WriteAll(dir.Path("config.dat"), "\xEF\xBB\xBF[ Config ]\r\nSFXVolume = 12\r\nPlayer = p.sav\r\n");
+  TGameSave settings;
+  EXPECT_EQ(LoadSettings(dir.Path("config.dat"), settings), "p.sav");
+  EXPECT_EQ(settings.SfxVolume, 12);
 }
 
 TEST(Settings, RoundTrip) {

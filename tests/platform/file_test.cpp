@@ -2,6 +2,7 @@
 #include "log_capture.h"
 #include "picture_writers.h"
 #include "platform/bsl_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,27 @@ TEST_F(Files, FolderRenameRemoveAndFind) {
   EXPECT_EQ(file_Find(FFolder.Root(), true), (std::vector<std::string>{"Data", "Saves"}));
   EXPECT_TRUE(file_Remove(FFolder.Path("SAVES/B.sav")));
   EXPECT_FALSE(file_Exists(FFolder.Path("Saves/b.sav")));
+}
+
+// A disk that fills up mid-write: the bytes are taken into the stream's buffer and refused only when
+// it is flushed. The old file must survive, no temporary may be left, and the log must say why.
+TEST_F(Files, WholeFileWriteRefusedAtFlushKeepsTheOldFile) {
+  TLogCapture log;
+  const std::string target = FFolder.Path("save.dat");
+  WriteBytes(target, Bytes("old contents"));
+  const std::string large(3000, 'x');
+  {
+    TFileSizeLimit limit(1000);
+    EXPECT_FALSE(file_WriteWhole(target, large.data(), large.size()));
+  }
+  EXPECT_EQ(ReadAll(target), "old contents");
+  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+  EXPECT_NE(log.Text().find("Unable to write \"" + target + "\": flush failed (File too large)"), std::string::npos)
+      << log.Text();
+
+  EXPECT_TRUE(file_WriteWhole(target, large.data(), large.size()));
+  EXPECT_EQ(ReadAll(target), large);
+  EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
 }
 
 TEST_F(Files, MemoryBlockReadsInPiecesUpToTheEnd) {

@@ -4,6 +4,7 @@
 #include "platform/bsl_app.h"
 #include "platform/bsl_sound.h"
 #include "platform/bsl_timer.h"
+#include "platform/bsl_window.h"
 #include "platform/internal/bsl_sound_device.h"
 
 #include <csignal>
@@ -38,6 +39,50 @@ TEST_F(FrameLoop, LoadTimeAndTimerResetDoNotCountAsFrameTime) {
   timer_Reset();
   Frame(20);
   EXPECT_EQ(Record().Elapsed, (std::vector<double>{10, 20}));
+}
+
+// Where the swap does not wait (this back end's never does), the capped loop sleeps out the display's
+// period (60 Hz unknown, aimed slightly short); the time handed to update is what really passed.
+TEST_F(FrameLoop, TheFrameCapSleepsFastFramesUpToTheRefreshPeriod) {
+  const double period = 1000.0 / 60;
+  for (const bool capped : {true, false}) {
+    SCOPED_TRACE(capped ? "capped" : "uncapped");
+    Record() = loop_fixture::TRecord{};
+    loop_fixture::Sleeps().clear();
+    (capped ? bsl_Enable : bsl_Disable)(APP_USE_FRAME_CAP);
+    ASSERT_TRUE(bsl_Start());
+    for (const double cost : {2.0, 2.0, 40.0, 3.0}) {  // the 40 ms frame is slow: no sleep after it
+      Record().UpdateMs = cost;
+      Frame(0);
+    }
+    bsl_Stop();
+    const std::vector<double>& sleeps = loop_fixture::Sleeps();
+    const std::vector<double>& elapsed = Record().Elapsed;
+    if (!capped) {
+      EXPECT_TRUE(sleeps.empty());
+      EXPECT_EQ(elapsed, (std::vector<double>{0, 2, 2, 40}));
+      continue;
+    }
+    ASSERT_EQ(sleeps.size(), 3u);
+    ASSERT_EQ(elapsed.size(), 4u);
+    EXPECT_GT(elapsed[1], period * 0.95);
+    EXPECT_LE(elapsed[1], period);
+    EXPECT_NEAR(elapsed[1], sleeps[0] + 2, 1e-9);
+    EXPECT_NEAR(elapsed[2], elapsed[1], 1e-9);
+    EXPECT_EQ(elapsed[3], 40) << "the slow frame was not made longer";
+    EXPECT_NEAR(sleeps[2], elapsed[1] - 3, 1e-9);
+  }
+}
+
+TEST_F(FrameLoop, TheIconSetBeforeStartReachesTheWindow) {
+  const std::vector<uint32_t> pixels{0xFF0000FFu, 0x00000000u, 0x00000000u, 0xFF00FF00u};
+  wnd_SetIcon(2, 2, pixels);
+  ASSERT_TRUE(bsl_Start());
+  int width = 0, height = 0;
+  EXPECT_EQ(bsl::headless::WindowIcon(width, height), pixels);
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(height, 2);
+  wnd_SetIcon(0, 0, {});
 }
 
 TEST_F(FrameLoop, CloseQueryDecidesWhetherACloseRequestEndsTheLoop) {

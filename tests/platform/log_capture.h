@@ -3,13 +3,18 @@
 
 #include "picture_writers.h"
 #include "platform/bsl_log.h"
+#include "platform/internal/bsl_log_internal.h"
 #include "support/temp_dir.h"
 
 #include <string>
 
 class TLogCapture {
  public:
-  TLogCapture() { log_Init(FFolder.Path("log.txt")); }
+  // Lines that other tests logged with no log open are not this test's.
+  TLogCapture() {
+    bsl::DropPendingLogLines();
+    log_Init(FFolder.Path("log.txt"));
+  }
   ~TLogCapture() { log_Close(); }
   TLogCapture(const TLogCapture&) = delete;
   TLogCapture& operator=(const TLogCapture&) = delete;

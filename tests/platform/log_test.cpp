@@ -52,6 +52,27 @@ TEST_F(Log, NothingIsWrittenOnceClosed) {
   EXPECT_NE(text.find("Begin"), std::string::npos);
 }
 
+// A profile that fails before the window and its log exist must still leave its trace.
+TEST_F(Log, LinesLoggedBeforeTheLogOpensFollowItsHeader) {
+  bsl::DropPendingLogLines();
+  log_Add("Profile p.sav could not be read");
+  log_Add("plain", false);
+  TTempDir folder;
+  gNow += 250;
+  log_Init(folder.Path("log.txt"));
+  gNow += 5;
+  log_Add("after");
+  log_Close();
+  EXPECT_EQ(ReadText(folder.Path("log.txt")),
+            "================================\r\n"
+            "=== Basalt 1.0.0 (2026.12.01) ===\r\n"
+            "================================\r\n"
+            "[00000000ms] Begin\r\n"
+            "[00000000ms] Profile p.sav could not be read\r\n"
+            "plain\r\n"
+            "[00000005ms] after\r\n");
+}
+
 TEST_F(Log, LinesFromSeveralThreadsStayWhole) {
   TLogCapture log;
   std::vector<std::thread> writers;

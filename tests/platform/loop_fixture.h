@@ -19,6 +19,7 @@ struct TRecord {
   std::vector<double> Elapsed;
   bool AllowClose = true;
   bool ExitInUpdate = false;
+  double UpdateMs = 0;  // what the update handler costs on the clock
   void (*OnLoad)() = nullptr;
 };
 
@@ -34,6 +35,17 @@ inline double& ClockMs() {
 
 inline double ReadClock() { return ClockMs(); }
 
+// Sleeping on the hand-driven clock: it moves on to the wake-up time, and the waits are kept.
+inline std::vector<double>& Sleeps() {
+  static std::vector<double> sleeps;
+  return sleeps;
+}
+inline void SleepOnClock(double untilMs) {
+  if (untilMs <= ClockMs()) return;
+  Sleeps().push_back(untilMs - ClockMs());
+  ClockMs() = untilMs;
+}
+
 inline void OnLoad() {
   Record().Calls.push_back("load");
   if (Record().OnLoad) Record().OnLoad();
@@ -42,6 +54,7 @@ inline void OnDraw() { Record().Calls.push_back("draw"); }
 inline void OnUpdate(double elapsed) {
   Record().Calls.push_back("update");
   Record().Elapsed.push_back(elapsed);
+  ClockMs() += Record().UpdateMs;
   if (Record().ExitInUpdate) bsl_Exit();
 }
 inline void OnExit() { Record().Calls.push_back("exit"); }
@@ -52,7 +65,7 @@ inline bool OnCloseQuery() {
 }
 
 constexpr uint32_t kInitialOptions = COLOR_BUFFER_CLEAR | APP_USE_AUTOPAUSE | APP_USE_LOG | APP_USE_DT_CORRECTION |
-                                     WND_USE_AUTOCENTER | CLIP_INVISIBLE;
+                                     WND_USE_AUTOCENTER | CLIP_INVISIBLE | APP_USE_FRAME_CAP;
 
 class HeadlessLoop : public ::testing::Test {
  protected:
@@ -60,9 +73,10 @@ class HeadlessLoop : public ::testing::Test {
     setenv("BSL_BACKEND", "headless", 1);
     Record() = TRecord{};
     ClockMs() = 1000;
-    bsl::SetClockSource(ReadClock);
+    Sleeps().clear();
+    bsl::SetClockSource(ReadClock, SleepOnClock);
     bsl_Disable(0xFFFFFFFF);
-    bsl_Enable(kInitialOptions & ~APP_USE_LOG);
+    bsl_Enable(kInitialOptions & ~(APP_USE_LOG | APP_USE_FRAME_CAP));  // tests that pace turn the cap on
     bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(OnLoad));
     bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(OnDraw));
     bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(OnUpdate));

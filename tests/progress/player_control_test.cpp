@@ -2,6 +2,7 @@
 #include "game/progress/game_player_control.h"
 #include "game/progress/game_player_sav.h"
 #include "profile_files.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,17 @@ TEST_F(PlayerControlTest, WrongMagicIsMovedAsideNotDeleted) {
   SaveGameCorrupted = false;
   EXPECT_EQ(control.LoadPlayerList("Ann").Names, std::vector<std::string>{"Ann"});
   EXPECT_FALSE(SaveGameCorrupted);
+
+  // Another bad file of the same name keeps the first copy and gets a numbered one.
+  const TBytes junk2 = {'J', 'U', 'N', 'K', 9};
+  const TBytes junk3 = {'J', 'U', 'N', 'K', 8};
+  WriteBytes(folder.Path("01.sav"), junk2);
+  control.LoadPlayerList("Ann");
+  WriteBytes(folder.Path("01.sav"), junk3);
+  control.LoadPlayerList("Ann");
+  EXPECT_EQ(ReadBytes(folder.Path("01.sav.corrupt")), junk);
+  EXPECT_EQ(ReadBytes(folder.Path("01.sav.corrupt.1")), junk2);
+  EXPECT_EQ(ReadBytes(folder.Path("01.sav.corrupt.2")), junk3);
 }
 
 TEST_F(PlayerControlTest, UnreadableProfileIsKeptAndTheCurrentOneStaysSelected) {
@@ -163,6 +175,23 @@ TEST_F(PlayerControlTest, FailedSaveLeavesTheOldFileWhole) {
   fs::remove(path + ".tmp");
   EXPECT_TRUE(control.Save());
   EXPECT_EQ(ReadBytes(path), WritePlayerSav(ann));
+}
+
+// A full disk refuses the bytes only when they are flushed: the save must fail, not empty the profile.
+TEST_F(PlayerControlTest, SaveOntoAFullDiskFailsAndLeavesTheOldFileWhole) {
+  control.CreatePlayer("Ann");
+  TPlayer& ann = *control.ActivePlayer();
+  ASSERT_TRUE(control.Save());
+  const std::string path = folder.Path(ann.FileName());
+  const TBytes before = ReadBytes(path);
+
+  ann.SetGold(999);
+  {
+    TFileSizeLimit limit(before.size() / 2);
+    EXPECT_FALSE(control.Save());
+  }
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
 TEST_F(PlayerControlTest, DeletingAnUnknownNameRemovesNothing) {

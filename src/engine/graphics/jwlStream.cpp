@@ -156,14 +156,5 @@ std::vector<uint8_t> JWLLoadFile(const std::string& fileName) {
 }
 
 void JWLSaveFile(const std::string& fileName, std::span<const uint8_t> bytes) {
-  const std::string temporary = fileName + ".tmp";
-  bslTFile file = nullptr;
-  if (!file_Open(file, temporary, FILE_CREATE)) throw EJWLError("Cannot write file: " + fileName);
-  const size_t written = file_Write(file, bytes.data(), bytes.size());
-  file_Flush(file);
-  file_Close(file);
-  if (written != bytes.size() || !file_Rename(temporary, fileName)) {
-    file_Remove(temporary);
-    throw EJWLError("Cannot write file: " + fileName);
-  }
+  if (!file_WriteWhole(fileName, bytes.data(), bytes.size())) throw EJWLError("Cannot write file: " + fileName);
 }

@@ -106,9 +106,10 @@ void TGame::Update(float moveCount) {
     if (!mouse_Click(M_BLEFT)) return;
     GamePaused = false;
     mouse_ClearState();
-    // The unpausing click never reaches a screen: its press and release are swallowed.
+    // The unpausing click never reaches a screen: its press and release are swallowed. A screen still
+    // holding a press from before the pause gets this release instead, or it would never see one.
+    FSwallowLeftRelease = !MouseLeftDown;
     MouseLeftDown = true;
-    FSwallowLeftRelease = true;
   }
   if (LoadingThread) {
     // Nothing else advances during a background load; once it is complete, hold one more second.
@@ -140,44 +141,34 @@ void TGame::Update(float moveCount) {
     Save();
   }
   ControlaMouseTouch();
+  SendKeyAndWheelEvents();
   key_ClearState();
-}
-
-void TGame::ControlaMouseTouch() {
-  const int x = mouse_X();
-  const int y = mouse_Y();
-  if (x != FEvent.Mouse.X || y != FEvent.Mouse.Y) {
-    FEvent = MakeMouseEvent(JWL_MOUSE_MOVED, x, y, 0);
-    FScreenManager->HandleEvent(FEvent);
-  }
-  if (mouse_Down(M_BLEFT) && !MouseLeftDown) {
-    MouseLeftDown = true;
-    FEvent = MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 0);
-    FScreenManager->HandleEvent(FEvent);
-  } else if (!mouse_Down(M_BLEFT) && MouseLeftDown) {
-    MouseLeftDown = false;
-    if (!FSwallowLeftRelease) {
-      FEvent = MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 0);
-      FScreenManager->HandleEvent(FEvent);
-    }
-    FSwallowLeftRelease = false;
-  }
-  if (mouse_Click(M_BRIGHT)) {
-    FEvent = MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 1);
-    FScreenManager->HandleEvent(FEvent);
-  } else if (mouse_Up(M_BRIGHT)) {
-    FEvent = MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 1);
-    FScreenManager->HandleEvent(FEvent);
-  }
-  mouse_ClearState();
 }
 
 void TGame::Render() {
   // Screens draw nothing during a background load; its "loading" text waits for the game's fonts.
-  if (FSaiDoJogo || !FScreenManager || LoadingThread) return;
-  FScreenManager->Render();
-  FGlobalSpriteEngine->Draw();
-  FGlobalSpriteEngine->DrawFrente();
+  bool cursorDrawn = false;
+  if (!FSaiDoJogo && FScreenManager && !LoadingThread) {
+    FScreenManager->Render();
+    FGlobalSpriteEngine->Draw();
+    FGlobalSpriteEngine->DrawFrente();
+    cursorDrawn = DrawCustomCursor();
+  }
+  SetCustomCursorDrawn(cursorDrawn);
+}
+
+bool TGame::DrawCustomCursor() {
+  const TJWLGameScreen* top = FScreenManager->GetActive();
+  if (!GameSave.CustomCursor || !FDrawCustomCursor || !top || top->FIdent == 0) return false;
+  FDrawCustomCursor(mouse_X(), mouse_Y());
+  return true;
+}
+
+// A pointer must always show: the system's, unless the custom cursor was drawn.
+void TGame::SetCustomCursorDrawn(bool drawn) {
+  if (drawn == FCustomCursorDrawn) return;
+  FCustomCursorDrawn = drawn;
+  wnd_ShowCursor(!drawn);
 }
 
 void TGame::Shutdown() {
@@ -212,8 +203,9 @@ void TGame::ChangeFullScreen() {
 }
 
 void TGame::ShowCustomCursor(bool show) {
-  wnd_ShowCursor(!show);
   GameSave.CustomCursor = show;
+  // Turning it on hides the system cursor only once the custom one is drawn (next render).
+  if (!show) SetCustomCursorDrawn(false);
 }
 
 void TGame::SetSFXVolume(int percent) {

@@ -11,6 +11,7 @@
 #include "engine/graphics/jwlSpriteTree.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ class TGame : public TJWLApplication {
   TGameSave GameSave;
   float PauseLoading = 0;
   TAwardList FAwards;
+  // Draws the custom cursor at a design position; the system cursor is hidden only while this draws.
+  std::function<void(int x, int y)> FDrawCustomCursor;
 
   void Init() override;
   void Comeca();
@@ -86,9 +89,17 @@ class TGame : public TJWLApplication {
 
   // Turns mouse changes since the last frame into events for the top screen.
   void ControlaMouseTouch();
+  // Sends the keys, typed text and wheel turns since the last frame to the top screen, in order.
+  void SendKeyAndWheelEvents();
   // Picks the window or screen size from the desktop and applies it to the platform.
   void ApplyWindowSize();
 
  private:
+  // Draws the custom cursor when it is on, exists and the top screen is not the splash; true when drawn.
+  bool DrawCustomCursor();
+  void SetCustomCursorDrawn(bool drawn);
+  void SendText(const std::string& text, TJWLShiftSet shift);
+
   bool FSwallowLeftRelease = false;
+  bool FCustomCursorDrawn = false;
 };

@@ -3,6 +3,9 @@
 
 #include "platform/bsl_file.h"
 #include "platform/bsl_ini.h"
+#include "platform/bsl_log.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,21 @@ int ReadInt(const char* key, int missing) {
 
 bool ReadBool(const char* key, bool missing) {
   return ini_IsKey(kSection, key) ? ini_ReadKeyBool(kSection, key) : missing;
+}
+
+// The player is a file of the save folder: a bare name that cannot lead out of it ("\\" separates
+// folders in the file layer too).
+bool IsBareFileName(const std::string& name) {
+  const auto unsafe = [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '/' || c == '\\'; };
+  return name != "." && name.find("..") == std::string::npos && std::none_of(name.begin(), name.end(), unsafe);
+}
+
+std::string ReadPlayer() {
+  if (!ini_IsKey(kSection, "Player")) return {};
+  const std::string player = ini_ReadKeyStr(kSection, "Player");
+  if (IsBareFileName(player)) return player;
+  log_Add("Player \"" + player + "\" in config.dat is not a file name of the save folder; no player is loaded");
+  return {};
 }
 
 // The key file is one per process; release it on every path.
@@ -38,7 +56,7 @@ std::string LoadSettings(const std::string& fileName, TGameSave& settings) {
   settings.MusicaTocando = ReadInt("MusicPlaying", 1);
   settings.AdsUpdated = ReadBool("AdsUpdated", settings.AdsUpdated);
   settings.JaAvaliou = ReadBool("JaAvaliou", settings.JaAvaliou);
-  return ini_IsKey(kSection, "Player") ? ini_ReadKeyStr(kSection, "Player") : std::string();
+  return ReadPlayer();
 }
 
 bool SaveSettings(const std::string& fileName, const TGameSave& settings, const std::string& playerFile) {

@@ -19,7 +19,8 @@ struct TGameSave {
 };
 
 // Reads fileName into settings when it exists; keys missing from an existing file take their
-// file defaults. Returns the "Player" value (empty when missing or when there is no file).
+// file defaults. Returns the "Player" value (empty when missing, when there is no file, and, logged,
+// when it is not a bare file name).
 std::string LoadSettings(const std::string& fileName, TGameSave& settings);
 // Writes every key in the file's order; the previous file survives a failed write.
 bool SaveSettings(const std::string& fileName, const TGameSave& settings, const std::string& playerFile);

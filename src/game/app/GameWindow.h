@@ -17,9 +17,10 @@ struct TBarGeometry {
   float Width = 0;
 };
 
-// Bars beside the 1024-wide game area, in the widened design space of the desktop's aspect.
-TBarGeometry ComputeBars(int desktopWidth, int desktopHeight, int viewportOffsetX, int barTextureWidth);
+// Bars beside the 1024-wide game area, in the widened design space of the window's aspect (sizes in pixels).
+TBarGeometry ComputeBars(int windowWidth, int windowHeight, int viewportOffsetX, int barTextureWidth);
 
 struct bslTTexture;
-// Draws the bar picture on both sides (mirrored on the right), then restores the 1024 x 768 design space.
-void DrawSideBars(bslTTexture* bar, int desktopWidth, int desktopHeight, int viewportOffsetX);
+// Draws the bar picture on both sides of the game area of the current window (mirrored on the right),
+// then restores the 1024 x 768 design space.
+void DrawSideBars(bslTTexture* bar);

@@ -3,12 +3,15 @@
 
 #include "engine/graphics/jwlParticle.h"
 #include "game/app/Game.h"
+#include "game/app/GameCommandLine.h"
+#include "game/app/GameIcon.h"
 #include "game/app/GameWindow.h"
 #include "game/app/Game_Global.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_input.h"
 #include "platform/bsl_log.h"
 #include "platform/bsl_render2d.h"
+#include "platform/bsl_resources.h"
 #include "platform/bsl_sound.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_timer.h"
@@ -17,8 +20,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+constexpr int kIconSize = 64;
 
 // The one application object; the exit handler frees it.
 std::unique_ptr<TGame> TheGame;
@@ -31,7 +38,11 @@ void OnLoad() {
   bsl_Enable(CORRECT_RESOLUTION);
   scr_CorrectResolution(1024, 768);
   TemSom = snd_Init();
+  // Decoded by the platform's worker while the first frames are drawn: the bars are never drawn on the
+  // first screen, and the picture is ready long before another screen shows.
+  res_BeginQueue(0);
   BarraCorrecao = tex_LoadFromFile(DataFolder + "images/wall.jpg", TEX_NO_COLORKEY, TEX_DEFAULT_2D);
+  res_EndQueue();
 }
 
 void DrawPauseOverlay() { pr2d_Rect(0, 0, 1024, 768, 0x000000, 170, PR2D_FILL | FX_BLEND); }
@@ -53,10 +64,7 @@ void OnDraw() {
   Game->Render();
   const TJWLGameScreen* top = Game->FScreenManager ? Game->FScreenManager->GetActive() : nullptr;
   const bool onSplash = top && top->FIdent == 0;
-  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) {
-    DrawSideBars(BarraCorrecao, static_cast<int>(bsl_Get(DESKTOP_WIDTH)), static_cast<int>(bsl_Get(DESKTOP_HEIGHT)),
-                 static_cast<int>(bsl_Get(VIEWPORT_OFFSET_X)));
-  }
+  if (!onSplash && BarraCorrecao && bsl_Get(VIEWPORT_OFFSET_X) > 0) DrawSideBars(BarraCorrecao);
   if (GamePaused) DrawPauseOverlay();
 }
 
@@ -93,7 +101,13 @@ void OnExit() {
 
 }  // namespace
 
-int GameMain() {
+int GameMain(int argc, char** argv) {
+  const TGameCommandLine line = ParseGameCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.Error.empty() || line.ShowUsage) {
+    std::fputs(((line.Error.empty() ? "" : line.Error + "\n") + GameUsage()).c_str(), line.ShowUsage ? stdout : stderr);
+    return line.Error.empty() ? 0 : 2;
+  }
+  if (!line.FrameCap) bsl_Disable(APP_USE_FRAME_CAP);
   DirApp = bsl_GetStr(DIRECTORY_APPLICATION);
   DirHome = bsl_GetStr(DIRECTORY_HOME);
   bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
@@ -107,6 +121,7 @@ int GameMain() {
   TheGame->Init();
   bsl_SetLogFileName(SaveGameFolder + "log.txt");
   wnd_SetCaption(Game_Name);
+  wnd_SetIcon(kIconSize, kIconSize, DrawGameIcon(kIconSize));
   const float metricsWidth = static_cast<float>(bsl_Get(SCREEN_METRICS_WIDTH));
   Coeficiente = metricsWidth > 0 ? static_cast<float>(bsl_Get(DESKTOP_WIDTH)) / metricsWidth : 1.0f;
   TheGame->ApplyWindowSize();

@@ -1,4 +1,5 @@
 // Program entry of the game: handlers, the application object, the window, the platform loop.
 #pragma once
 
-int GameMain();
+// Returns the process's exit status.
+int GameMain(int argc, char** argv);

@@ -1,7 +1,10 @@
 // The input event record that flows from the application into the screens.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 enum TJWLEventType : uint8_t {
   JWL_EVENT_NONE = 0,
@@ -30,18 +33,29 @@ enum TJWLEventType : uint8_t {
 enum TJWLShiftState : uint8_t { ssCtrl = 1, ssAlt = 2, ssShift = 4, ssCaps = 8 };
 using TJWLShiftSet = uint8_t;
 
+// Pressed, released, moved, and the wheel (JWL_MOUSE_WHEELUP / JWL_MOUSE_WHEELDOWN, at the pointer).
 struct TJWLMouseEvent {
   TJWLEventType Event;
   TJWLShiftSet Shift;
   int32_t X;  // design coordinates
   int32_t Y;
   int32_t Button;  // 0 left, 1 right
+  int32_t Clicks;  // pressed: 2 for the second press of a double click, else 1
 };
 
+// JWL_KEY_PRESSED (repeats too) and JWL_KEY_RELEASED; the key is the platform's scancode.
 struct TJWLKeyboardEvent {
   TJWLEventType Event;
   TJWLShiftSet Shift;
   int32_t Key;
+};
+
+// JWL_KEY_TEXT: typed text, UTF-8, zero-terminated; longer input comes as several events.
+struct TJWLTextEvent {
+  static constexpr size_t kCapacity = 32;
+  TJWLEventType Event;
+  TJWLShiftSet Shift;
+  char Text[kCapacity];
 };
 
 struct TJWLDeviceEvent {
@@ -56,12 +70,29 @@ union TJWLEvent {
   TJWLEventType Event;
   TJWLMouseEvent Mouse;
   TJWLKeyboardEvent Keyboard;
+  TJWLTextEvent Text;
   TJWLDeviceEvent Device;
 };
 
-inline TJWLEvent MakeMouseEvent(TJWLEventType kind, int32_t x, int32_t y, int32_t button, TJWLShiftSet shift = 0) {
+inline TJWLEvent MakeMouseEvent(TJWLEventType kind, int32_t x, int32_t y, int32_t button, TJWLShiftSet shift = 0,
+                                int32_t clicks = 1) {
   TJWLEvent event{};
-  event.Mouse = TJWLMouseEvent{kind, shift, x, y, button};
+  event.Mouse = TJWLMouseEvent{kind, shift, x, y, button, clicks};
+  return event;
+}
+
+inline TJWLEvent MakeKeyEvent(TJWLEventType kind, int32_t key, TJWLShiftSet shift) {
+  TJWLEvent event{};
+  event.Keyboard = TJWLKeyboardEvent{kind, shift, key};
+  return event;
+}
+
+// Text of at most kCapacity - 1 bytes (the caller splits longer text between characters).
+inline TJWLEvent MakeTextEvent(std::string_view text, TJWLShiftSet shift) {
+  TJWLEvent event{};
+  event.Text.Event = JWL_KEY_TEXT;
+  event.Text.Shift = shift;
+  std::memcpy(event.Text.Text, text.data(), std::min(text.size(), TJWLTextEvent::kCapacity - 1));
   return event;
 }
 

@@ -76,7 +76,8 @@ class TPlayer {
   explicit TPlayer(std::string name);
 
   // Sets FileName, then reads SaveGameFolder + fileName. A file with a foreign magic is moved aside
-  // (".corrupt" appended); it and an unreadable one set SaveGameCorrupted and return false.
+  // (".corrupt" appended, then ".1", ".2", ... when that name is taken); it and an unreadable one set
+  // SaveGameCorrupted and return false.
   bool Load(const std::string& fileName);
   // Writes SaveGameFolder + FileName through a temporary file; false (and logged) when it fails.
   bool Save() const;

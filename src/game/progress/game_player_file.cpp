@@ -9,6 +9,18 @@
 
 #include <exception>
 
+namespace {
+
+// x.corrupt, then x.corrupt.1, x.corrupt.2, ...: an earlier copy is never overwritten.
+std::string FreeCorruptName(const std::string& path) {
+  const std::string first = path + ".corrupt";
+  std::string name = first;
+  for (int copy = 1; file_Exists(name); ++copy) name = first + "." + std::to_string(copy);
+  return name;
+}
+
+}  // namespace
+
 bool TPlayer::Load(const std::string& fileName) {
   FFileName = fileName;
   const std::string path = SaveGameFolder + fileName;
@@ -16,8 +28,9 @@ bool TPlayer::Load(const std::string& fileName) {
   try {
     if (ReadPlayerSav(JWLLoadFile(path), *this) == srLoaded) return true;
     // Not a profile, but perhaps still someone's data: moved aside, never destroyed.
-    log_Add("Profile " + path + " has a wrong magic; moved aside");
-    file_Rename(path, path + ".corrupt");
+    const std::string aside = FreeCorruptName(path);
+    log_Add("Profile " + path + " has a wrong magic; moved aside to " + aside);
+    file_Rename(path, aside);
   } catch (const std::exception& error) {
     log_Add("Profile " + path + " could not be read: " + error.what());
   }

@@ -60,7 +60,7 @@ class TRenderDevice {
 
   virtual void Clear(float r, float g, float b, float a) = 0;
   virtual void Draw(TPrimitive primitive, const TDrawState& state, const TVertex2D* vertices, size_t count) = 0;
-  virtual void Finish() = 0;  // the frame is complete (before the window swaps)
+  virtual void Finish() = 0;  // waits until everything submitted is drawn (before reading pixels back)
   // Pixels of the current target, RGBA, top row first.
   virtual std::vector<uint32_t> ReadPixels(int x, int y, int width, int height) = 0;
 };

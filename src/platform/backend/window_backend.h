@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bsl {
 
@@ -30,6 +31,7 @@ struct TWindowEvent {
   int Button = 0;        // 0 left, 1 middle, 2 right (after the system's swapped-buttons setting)
   int Clicks = 1;        // 2 for a double click
   int Key = 0;           // scancode
+  uint32_t Modifiers = 0;  // KM_* bits (keys): modifier keys held, caps lock on
   std::string Text;      // UTF-8 typed text
 };
 
@@ -37,7 +39,7 @@ struct TWindowMode {
   int Width = 0;
   int Height = 0;
   bool FullScreen = false;
-  bool VSync = false;
+  bool VSync = false;  // asks for vertical sync (adaptive where the driver offers it)
 };
 
 class TWindowBackend {
@@ -45,14 +47,19 @@ class TWindowBackend {
   virtual ~TWindowBackend() = default;
 
   virtual std::string Name() const = 0;
-  // Desktop display mode in device pixels, and the usable primary screen width (desktop scaling).
+  // Desktop display mode in device pixels, and the primary display's full width in logical pixels (they
+  // differ under desktop scaling; panels do not count).
   virtual void DesktopSize(int& width, int& height) const = 0;
   virtual int ScreenMetricsWidth() const = 0;
+  // The display's refresh rate in hertz; 0 when unknown.
+  virtual int RefreshRate() const = 0;
 
   virtual bool Open(const TWindowMode& mode, const std::string& caption, bool showCursor) = 0;
   virtual void ApplyMode(const TWindowMode& mode) = 0;
   virtual void Close() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
+  // RGBA pixels, top row first (R, G, B, A bytes in memory).
+  virtual void SetIcon(int width, int height, const std::vector<uint32_t>& pixels) = 0;
   virtual void ShowCursor(bool show) = 0;
   virtual void WindowSize(int& width, int& height) const = 0;
 

@@ -58,7 +58,11 @@ bool OpenWindow(const std::string& backendName, const TWindowMode& mode, const s
                 bool showCursor) {
   std::string name = backendName;
   if (const char* forced = std::getenv("BSL_BACKEND"); forced && *forced) name = forced;
-  auto window = CreateWindowBackend(name);
+  return OpenWindow(CreateWindowBackend(name), mode, caption, showCursor);
+}
+
+bool OpenWindow(std::unique_ptr<TWindowBackend> window, const TWindowMode& mode, const std::string& caption,
+                bool showCursor) {
   if (!window || !window->Open(mode, caption, showCursor)) return false;
   Core().Window = std::move(window);
   int width = 0, height = 0;

@@ -42,6 +42,9 @@ namespace bsl {
 // starts the 2D renderer. False when the window or device cannot be made.
 bool OpenWindow(const std::string& backendName, const TWindowMode& mode, const std::string& caption,
                 bool showCursor);
+// The same with a back end already made (null fails).
+bool OpenWindow(std::unique_ptr<TWindowBackend> window, const TWindowMode& mode, const std::string& caption,
+                bool showCursor);
 void CloseWindow();
 // Recomputes the view from the window size and the stored design size and correction bits.
 void UpdateView(int designWidth, int designHeight, bool correct, bool correctWidth, bool correctHeight);

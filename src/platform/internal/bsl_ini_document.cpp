@@ -20,6 +20,9 @@ bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") !
 
 void TIniDocument::Parse(std::string_view text) {
   FSections.clear();
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);

@@ -20,7 +20,7 @@ class TIniDocument {
     bool operator==(const TSection&) const = default;
   };
 
-  // Replaces the content with what the text holds (LF or CR LF lines).
+  // Replaces the content with what the text holds (LF or CR LF lines, after a UTF-8 byte-order mark).
   void Parse(std::string_view text);
   // "[ name ]" lines and "key = value" lines, CR LF, one empty line between sections.
   std::string Serialize() const;

@@ -9,5 +9,7 @@ namespace bsl {
 using TLogClock = uint64_t (*)();
 // Null restores the steady clock.
 void SetLogClock(TLogClock clock);
+// Forgets the lines waiting for a log to open (tests that compare a whole log begin with this).
+void DropPendingLogLines();
 
 }  // namespace bsl

@@ -14,8 +14,12 @@ bool OpenAppWindow();
 void RefreshView();
 // Desktop display mode in device pixels; asks the back end even before the window exists.
 void DesktopSize(int& width, int& height);
-// The usable primary screen width in logical pixels (differs from the desktop width under scaling).
+// The primary display's full width in logical pixels (differs from the desktop width under scaling).
 int ScreenMetricsWidth();
+// The display's refresh rate in hertz, 0 when unknown.
+int DisplayRefreshRate();
+// Whether the system cursor is to be shown (wnd_ShowCursor's last word).
+bool SystemCursorShown();
 // The refresh rate the frames are synchronised to: the requested rate with vertical sync on, else 0.
 int VSyncRefreshRate();
 

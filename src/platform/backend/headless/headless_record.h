@@ -25,4 +25,7 @@ void ClearDrawCalls();
 void PushEvent(const TWindowEvent& event);
 void SetMouseState(int x, int y, uint32_t buttons);
 
+// The icon the open headless window was given (empty when none).
+const std::vector<uint32_t>& WindowIcon(int& width, int& height);
+
 }  // namespace bsl::headless

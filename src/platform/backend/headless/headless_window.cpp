@@ -10,6 +10,16 @@ namespace bsl {
 
 namespace {
 
+struct TIcon {
+  int Width = 0, Height = 0;
+  std::vector<uint32_t> Pixels;
+};
+
+TIcon& Icon() {
+  static TIcon icon;
+  return icon;
+}
+
 struct TScriptedInput {
   std::deque<TWindowEvent> Events;
   int MouseX = 0, MouseY = 0;
@@ -65,7 +75,14 @@ void THeadlessWindow::ApplyMode(const TWindowMode& mode) {
   Input().Events.push_back(resized);
 }
 
-void THeadlessWindow::Close() { Input() = TScriptedInput{}; }
+void THeadlessWindow::Close() {
+  Input() = TScriptedInput{};
+  Icon() = TIcon{};
+}
+
+void THeadlessWindow::SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
+  Icon() = TIcon{width, height, pixels};
+}
 
 void THeadlessWindow::WindowSize(int& width, int& height) const {
   width = FWidth;
@@ -89,6 +106,12 @@ void THeadlessWindow::MouseState(int& x, int& y, uint32_t& buttons) const {
 namespace headless {
 
 void PushEvent(const TWindowEvent& event) { Input().Events.push_back(event); }
+
+const std::vector<uint32_t>& WindowIcon(int& width, int& height) {
+  width = Icon().Width;
+  height = Icon().Height;
+  return Icon().Pixels;
+}
 
 void SetMouseState(int x, int y, uint32_t buttons) {
   Input().MouseX = x;

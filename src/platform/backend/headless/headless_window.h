@@ -14,10 +14,12 @@ class THeadlessWindow final : public TWindowBackend {
   // 1920 x 1080 unless BSL_HEADLESS_DESKTOP holds WIDTHxHEIGHT.
   void DesktopSize(int& width, int& height) const override;
   int ScreenMetricsWidth() const override;
+  int RefreshRate() const override { return 0; }
   bool Open(const TWindowMode& mode, const std::string& caption, bool showCursor) override;
   void ApplyMode(const TWindowMode& mode) override;
   void Close() override;
   void SetCaption(const std::string&) override {}
+  void SetIcon(int width, int height, const std::vector<uint32_t>& pixels) override;
   void ShowCursor(bool) override {}
   void WindowSize(int& width, int& height) const override;
   bool PollEvent(TWindowEvent& event) override;

@@ -1,6 +1,8 @@
 // The SDL2 window: display modes, the GL context, presentation and event translation.
 #include "platform/backend/sdl_gl/sdl_window.h"
 
+#include "platform/bsl_input.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,6 +29,15 @@ bool TranslateWindowEvent(const SDL_WindowEvent& e, TWindowEvent& event) {
       return true;
     default: return false;
   }
+}
+
+uint32_t TranslateModifiers(uint16_t mod) {
+  uint32_t modifiers = 0;
+  if (mod & KMOD_CTRL) modifiers |= KM_CTRL;
+  if (mod & KMOD_ALT) modifiers |= KM_ALT;
+  if (mod & KMOD_SHIFT) modifiers |= KM_SHIFT;
+  if (mod & KMOD_CAPS) modifiers |= KM_CAPS;
+  return modifiers;
 }
 
 bool Translate(const SDL_Event& e, TWindowEvent& event) {
@@ -56,12 +67,22 @@ bool Translate(const SDL_Event& e, TWindowEvent& event) {
     case SDL_KEYUP:
       event.Kind = e.type == SDL_KEYDOWN ? TWindowEventKind::KeyDown : TWindowEventKind::KeyUp;
       event.Key = e.key.keysym.scancode;
+      event.Modifiers = TranslateModifiers(e.key.keysym.mod);
       return true;
     case SDL_TEXTINPUT:
       event.Kind = TWindowEventKind::Text;
       event.Text = e.text.text;
       return true;
     default: return false;
+  }
+}
+
+// Adaptive sync where offered (a late frame tears instead of waiting a whole refresh), else plain sync.
+void SetSwapInterval(bool vsync) {
+  if (!vsync) {
+    SDL_GL_SetSwapInterval(0);
+  } else if (SDL_GL_SetSwapInterval(-1) != 0) {
+    SDL_GL_SetSwapInterval(1);
   }
 }
 
@@ -98,12 +119,20 @@ void TSDLWindow::DesktopSize(int& width, int& height) const {
   }
 }
 
+// The full bounds: the usable area leaves out panels, which have nothing to do with scaling.
 int TSDLWindow::ScreenMetricsWidth() const {
-  SDL_Rect usable{};
-  if (FVideoStarted && SDL_GetDisplayUsableBounds(0, &usable) == 0) return usable.w;
+  SDL_Rect bounds{};
+  if (FVideoStarted && SDL_GetDisplayBounds(0, &bounds) == 0) return bounds.w;
   int width = 0, height = 0;
   DesktopSize(width, height);
   return width;
+}
+
+int TSDLWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (FWindow && SDL_GetWindowDisplayMode(FWindow, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  if (FVideoStarted && SDL_GetDesktopDisplayMode(0, &mode) == 0) return mode.refresh_rate;
+  return 0;
 }
 
 bool TSDLWindow::Open(const TWindowMode& mode, const std::string& caption, bool showCursor) {
@@ -127,7 +156,7 @@ bool TSDLWindow::Open(const TWindowMode& mode, const std::string& caption, bool 
     return false;
   }
   SDL_GL_MakeCurrent(FWindow, FContext);
-  SDL_GL_SetSwapInterval(mode.VSync ? 1 : 0);
+  SetSwapInterval(mode.VSync);
   FDevice = std::make_unique<TGLDevice>();
   if (!FDevice->Ready()) {
     Close();
@@ -144,7 +173,7 @@ void TSDLWindow::ApplyMode(const TWindowMode& mode) {
     SDL_SetWindowSize(FWindow, std::max(1, mode.Width), std::max(1, mode.Height));
     SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  SDL_GL_SetSwapInterval(mode.VSync ? 1 : 0);
+  SetSwapInterval(mode.VSync);
 }
 
 void TSDLWindow::Close() {
@@ -157,6 +186,15 @@ void TSDLWindow::Close() {
 
 void TSDLWindow::SetCaption(const std::string& caption) {
   if (FWindow) SDL_SetWindowTitle(FWindow, caption.c_str());
+}
+
+void TSDLWindow::SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
+  if (!FWindow || width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(FWindow, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
 }
 
 void TSDLWindow::ShowCursor(bool show) {

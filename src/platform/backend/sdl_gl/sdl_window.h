@@ -20,10 +20,12 @@ class TSDLWindow final : public TWindowBackend {
   std::string Name() const override { return "sdl"; }
   void DesktopSize(int& width, int& height) const override;
   int ScreenMetricsWidth() const override;
+  int RefreshRate() const override;
   bool Open(const TWindowMode& mode, const std::string& caption, bool showCursor) override;
   void ApplyMode(const TWindowMode& mode) override;
   void Close() override;
   void SetCaption(const std::string& caption) override;
+  void SetIcon(int width, int height, const std::vector<uint32_t>& pixels) override;
   void ShowCursor(bool show) override;
   void WindowSize(int& width, int& height) const override;
   bool PollEvent(TWindowEvent& event) override;
