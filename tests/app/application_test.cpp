@@ -1,5 +1,5 @@
 // The application base: events reach the matching virtual handler; quit terminates.
-#include "game/app/jwlApplication.h"
+#include "engine/core/jwlApplication.h"
 
 #include <gtest/gtest.h>
 

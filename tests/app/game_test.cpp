@@ -1,7 +1,7 @@
 // The application object without a window: folders, settings, music rotation.
 #include "game/app/Game.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/app/Game.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

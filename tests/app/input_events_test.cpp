@@ -2,7 +2,7 @@
 // loop and TGame: keys with modifiers, typed text, the wheel and double clicks.
 #include "game_with_screen.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "platform/backend/headless/headless_record.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_input.h"

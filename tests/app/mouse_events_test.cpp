@@ -1,7 +1,7 @@
 // Mouse polling into screen events, the click that ends a pause, and drawing held by a background load.
 #include "game_with_screen.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "platform/bsl_window.h"
 #include "platform/internal/bsl_frame_hooks.h"
 #include "platform/internal/bsl_window_internal.h"

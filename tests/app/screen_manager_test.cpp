@@ -1,5 +1,5 @@
 // Screen manager: registration, the shown stack, transitions and event routing.
-#include "game/app/jwlScreenManager.h"
+#include "engine/core/jwlScreenManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "audio/audio_fixture.h"
 #include "game/app/Game.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 
 #include <cstdlib>
 #include <memory>

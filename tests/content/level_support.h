@@ -5,7 +5,7 @@
 #include "content_paths.h"
 
 #include "engine/graphics/jwlImageList.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "game/match3/Match3Engine.h"
 #include "platform/bsl_file.h"
 

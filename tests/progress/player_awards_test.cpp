@@ -13,7 +13,14 @@ namespace {
 class PlayerAwardsTest : public TSaveFolderTest {
  protected:
   TGame game;
-  TPlayer player{"Ann"};
+  TPlayer player = Heard("Ann");
+
+  // A profile whose awards the game hears of, as the profiles its player control makes active.
+  TPlayer Heard(const char* name) {
+    TPlayer heard(name);
+    heard.SetAwardListener(&game.FAwardAnnouncer);
+    return heard;
+  }
 
   bool GameSaved() const { return std::filesystem::exists(SaveGameFolder + "config.dat"); }
 };
@@ -39,7 +46,7 @@ TEST_F(PlayerAwardsTest, EachCountingSetterAnnouncesItsAwardOnceAtItsThreshold) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.award);
-    TPlayer ann("Ann");
+    TPlayer ann = Heard("Ann");
     game.FAwards.clear();
     std::filesystem::remove(SaveGameFolder + "config.dat");
 
@@ -85,7 +92,7 @@ TEST_F(PlayerAwardsTest, ObstacleAwardNeedsAllFourTotals) {
                            {"chain", &TPlayer::SetBreakChain, 80}};
   for (const auto& last : breaks) {
     SCOPED_TRACE(last.name);
-    TPlayer ann("Ann");
+    TPlayer ann = Heard("Ann");
     game.FAwards.clear();
     for (const auto& other : breaks)
       if (&other != &last) (ann.*other.set)(other.threshold * 3);
@@ -112,7 +119,25 @@ TEST_F(PlayerAwardsTest, AwardsQueueInTheOrderTheyAreEarned) {
   EXPECT_EQ(game.FAwards[1].Award, "award3");
 }
 
-TEST(PlayerAwardsWithoutGame, FlagIsStillSet) {
+// The profiles a player control makes active, created or loaded, announce their awards to its listener.
+TEST_F(PlayerAwardsTest, TheActiveProfileIsHeardWhetherCreatedOrLoaded) {
+  TPlayerControl control;
+  control.SetAwardListener(&game.FAwardAnnouncer);
+  control.CreatePlayer("Ann");
+  control.ActivePlayer()->SetChestCollected(10);
+  ASSERT_EQ(game.FAwards.size(), 1u);
+  EXPECT_EQ(game.FAwards[0].Award, "award5");
+
+  ASSERT_TRUE(control.Save());
+  const std::string fileName = control.ActivePlayer()->FileName();
+  control.CreatePlayer("Bob");
+  ASSERT_TRUE(control.Load(fileName));
+  control.ActivePlayer()->SetMatchs(2000);
+  ASSERT_EQ(game.FAwards.size(), 2u);
+  EXPECT_EQ(game.FAwards[1].Award, "award3");
+}
+
+TEST(PlayerAwardsWithoutListener, FlagIsStillSet) {
   ASSERT_EQ(Game, nullptr);
   TPlayer player("Ann");
   player.SetChestCollected(10);

@@ -1,7 +1,7 @@
 // Helpers of the profile tests: bytes on disk and the save folder pointed at a temporary folder.
 #pragma once
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

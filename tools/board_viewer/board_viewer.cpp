@@ -4,7 +4,7 @@
 #include "viewer_options.h"
 #include "viewer_screenshot.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "game/match3/Match3Engine.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_input.h"

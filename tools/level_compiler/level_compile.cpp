@@ -3,7 +3,7 @@
 #include "level_board.h"
 
 #include "engine/graphics/jwlImageList.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardPatterns.h"

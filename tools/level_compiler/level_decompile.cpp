@@ -1,7 +1,7 @@
 // Decompiling: the game's reader loads the level, and the board it made is described as text.
 #include "level_board.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "game/match3/BoardKeyChest.h"
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardToken.h"

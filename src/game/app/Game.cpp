@@ -2,7 +2,7 @@
 #include "game/app/Game.h"
 
 #include "game/app/GameWindow.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_input.h"
@@ -45,6 +45,7 @@ void TGame::Init() {
   FDebugTime = false;
   GetDefaultFolders();
   FPlayer = std::make_unique<TPlayerControl>();
+  FPlayer->SetAwardListener(&FAwardAnnouncer);
   Load();
   FGlobalSpriteEngine = std::make_unique<TSpriteEngine>();
   MusicSfxEngine = std::make_unique<TMusicSFXEngine>();

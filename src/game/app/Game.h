@@ -2,13 +2,13 @@
 #pragma once
 
 #include "audio/MusicSFX.h"
-#include "game/app/GameSettings.h"
-#include "game/app/Game_Awards.h"
-#include "game/app/jwlApplication.h"
-#include "game/app/jwlScreenManager.h"
-#include "game/progress/game_player_control.h"
+#include "engine/core/jwlApplication.h"
+#include "engine/core/jwlScreenManager.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlSpriteTree.h"
+#include "game/app/GameSettings.h"
+#include "game/app/Game_Awards.h"
+#include "game/progress/game_player_control.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +32,13 @@ class TGame : public TJWLApplication {
   bool FDebug = false;
   std::unique_ptr<TJWLScreenManager> FScreenManager;
   std::unique_ptr<TJWLImageList> FImages;
+  // Saves the game and queues the announcement of every award the active profile earns.
+  struct TAwardAnnouncer : TPlayerAwardListener {
+    explicit TAwardAnnouncer(TGame& owner) : Owner(owner) {}
+    void AwardEarned(const std::string& award, const std::string& pattern) override;
+    TGame& Owner;
+  };
+  TAwardAnnouncer FAwardAnnouncer{*this};
   std::unique_ptr<TPlayerControl> FPlayer;
   TJWLDisplayMode FMode;
   bool FLoading = false;

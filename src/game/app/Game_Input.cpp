@@ -1,7 +1,7 @@
 // TGame's input: the mouse polled into events, and the platform's key, text and wheel events passed on.
 #include "game/app/Game.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "platform/bsl_input.h"
 #include "platform/bsl_utils.h"
 

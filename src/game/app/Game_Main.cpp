@@ -6,7 +6,7 @@
 #include "game/app/GameCommandLine.h"
 #include "game/app/GameIcon.h"
 #include "game/app/GameWindow.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_input.h"
 #include "platform/bsl_log.h"

@@ -1,7 +1,7 @@
 // TGame's sound front-ends: the user's volumes, data-folder paths and the screen-to-stereo mapping.
 #include "game/app/Game.h"
 
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/graphics/jwlEnumWords.h"
+#include "game/progress/PlayMode.h"
 
 #include <cstdint>
 
@@ -13,9 +14,6 @@ enum TTipoBoardTab : uint8_t { btNormal = 0, btPadLock = 1 };
 
 enum TLevelStatus : uint8_t { lsStart, lsPlaying, lsCompletedWaitingStopEverything, lsCompleted };
 
-enum TMatchMode : uint8_t { mmNone = 0, mmSwap = 1, mmPop = 2, mmChain = 3 };
-// The modes a level is played in; mmNone (no mode chosen yet) has no word.
-inline constexpr TEnumWords<TMatchMode, 3> kMatchModeWords = {{{mmSwap, "swap"}, {mmPop, "pop"}, {mmChain, "chain"}}};
 
 enum TBoardPowerUpType : uint8_t { bpNone = 0, bpAxe = 1, bpBomb = 2, bpArrow = 3, bpBombSpikes = 4 };
 

@@ -1,9 +1,6 @@
 // TPlayer: a new profile's values, its time-stamped file name and the award checks of its setters.
 #include "game/progress/game_player.h"
 
-#include "game/app/Game.h"
-#include "game/app/Game_Global.h"
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -31,9 +28,7 @@ TPlayer::TPlayer(std::string name) : FName(std::move(name)), FFileName(CreationF
 void TPlayer::GiveAward(bool& flag, const char* award, const char* pattern) {
   if (flag) return;
   flag = true;
-  if (!Game) return;
-  Game->Save();
-  Game->UnlockAward(award, pattern, 1.0f);
+  if (FAwardListener) FAwardListener->AwardEarned(award, pattern);
 }
 
 void TPlayer::SetScore(float value) {

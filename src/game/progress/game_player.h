@@ -1,7 +1,8 @@
 // A player profile: progress, kingdom purchases, statistics, award flags and the messages seen.
 #pragma once
 
-#include "game/match3/Match3Types.h"
+#include "game/progress/PlayMode.h"
+#include "game/progress/PlayerAwardListener.h"
 
 #include <array>
 #include <cstdint>
@@ -74,6 +75,9 @@ class TPlayer {
  public:
   // A new profile; its file name is taken from the creation time.
   explicit TPlayer(std::string name);
+
+  // Hears of every award this profile earns; none by default.
+  void SetAwardListener(TPlayerAwardListener* listener) { FAwardListener = listener; }
 
   // Sets FileName, then reads SaveGameFolder + fileName. A file with a foreign magic is moved aside
   // (".corrupt" appended, then ".1", ".2", ... when that name is taken); it and an unreadable one set
@@ -183,7 +187,7 @@ class TPlayer {
   friend struct TPlayerSavFields;
 
   static size_t TokenIndex(int tokenType) { return static_cast<size_t>(tokenType - 1); }
-  // Sets the flag once, saves the game and queues the announcement.
+  // Sets the flag once and tells the award listener, which saves the game and queues the announcement.
   void GiveAward(bool& flag, const char* award, const char* pattern);
 
   std::string FName;
@@ -231,4 +235,5 @@ class TPlayer {
   bool FNaturalAbility = false;
   bool FSpeedofLight = false;
   std::array<bool, kTokensGoldCount> FTokensGold{};
+  TPlayerAwardListener* FAwardListener = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "game/progress/game_player_control.h"
 
 #include "engine/graphics/jwlText.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "platform/bsl_file.h"
 
 #include <algorithm>
@@ -31,13 +31,22 @@ std::vector<std::string> FindProfileFiles() {
 
 }  // namespace
 
-void TPlayerControl::CreatePlayer(const std::string& name) { FActivePlayer = std::make_unique<TPlayer>(name); }
+void TPlayerControl::SetAwardListener(TPlayerAwardListener* listener) {
+  FAwardListener = listener;
+  if (FActivePlayer) FActivePlayer->SetAwardListener(listener);
+}
+
+void TPlayerControl::CreatePlayer(const std::string& name) {
+  FActivePlayer = std::make_unique<TPlayer>(name);
+  FActivePlayer->SetAwardListener(FAwardListener);
+}
 
 bool TPlayerControl::Load(const std::string& fileName) {
   if (!FActivePlayer) FActivePlayer = std::make_unique<TPlayer>("");
   // The same object is reused, but a short file must not inherit the previous profile's progress:
   // what it lacks takes the new-profile values.
   *FActivePlayer = TPlayer(FActivePlayer->Name());
+  FActivePlayer->SetAwardListener(FAwardListener);
   if (FActivePlayer->Load(fileName)) return true;
   FActivePlayer.reset();
   return false;

@@ -16,6 +16,8 @@ struct TPlayerListing {
 
 class TPlayerControl {
  public:
+  // Given to every profile this control makes active.
+  void SetAwardListener(TPlayerAwardListener* listener);
   // Makes a new profile active, replacing any other; nothing is written until the next save.
   void CreatePlayer(const std::string& name);
   // Loads fileName from the save folder into the active profile (made with an empty name when there
@@ -42,4 +44,5 @@ class TPlayerControl {
   TPlayerList FPlayerList;
   std::unique_ptr<TPlayer> FActivePlayer;
   std::vector<std::string> FFilePlayers;
+  TPlayerAwardListener* FAwardListener = nullptr;
 };

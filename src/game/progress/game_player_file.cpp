@@ -2,7 +2,7 @@
 #include "game/progress/game_player.h"
 
 #include "engine/graphics/jwlStream.h"
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 #include "game/progress/game_player_sav.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"

@@ -1,5 +1,5 @@
 // Screen registration, the shown stack, transition timing and event routing.
-#include "game/app/jwlScreenManager.h"
+#include "engine/core/jwlScreenManager.h"
 
 #include "platform/bsl_timer.h"
 

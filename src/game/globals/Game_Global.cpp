@@ -1,5 +1,5 @@
 // Definitions of the program-wide application state.
-#include "game/app/Game_Global.h"
+#include "game/globals/Game_Global.h"
 
 std::string DirApp;
 std::string DirHome;

@@ -1,10 +1,9 @@
 // Base of every full-screen state: ident, transition state and the input handlers.
 #pragma once
 
-#include "game/app/jwlEvent.h"
+#include "engine/core/jwlEvent.h"
 
 #include <cstdint>
-#include <string>
 
 class TJWLScreenManager;
 
@@ -21,7 +20,6 @@ class TJWLGameScreen {
   TJWLScreenManager* FManager;
   uint32_t FIdent;
   TJWLScreenState FState = scTransitionOn;
-  std::wstring FName;
   float FTransitionOffTime = 1.0f;
   float FTransitionOnTime = 1.0f;
   float FTransitionPosition = 0.0f;

@@ -1,7 +1,7 @@
 // Base of the application object: termination and the dispatch of events to virtual handlers.
 #pragma once
 
-#include "game/app/jwlEvent.h"
+#include "engine/core/jwlEvent.h"
 
 class TJWLApplication {
  public:

@@ -1,7 +1,7 @@
 // Screen base: exits, forwarding to the manager, event dispatch.
-#include "game/app/jwlGameScreen.h"
+#include "engine/core/jwlGameScreen.h"
 
-#include "game/app/jwlScreenManager.h"
+#include "engine/core/jwlScreenManager.h"
 
 TJWLGameScreen::TJWLGameScreen(TJWLScreenManager* manager, void* /*data*/, uint32_t ident)
     : FManager(manager), FIdent(ident) {}

@@ -1,5 +1,5 @@
 // Event dispatch of the application base.
-#include "game/app/jwlApplication.h"
+#include "engine/core/jwlApplication.h"
 
 void TJWLApplication::HandleEvent(const TJWLEvent& event) {
   if (DispatchInputEvent(*this, event)) return;

@@ -1,7 +1,7 @@
 // The screen manager: every registered screen, the stack of those shown, and transitions.
 #pragma once
 
-#include "game/app/jwlGameScreen.h"
+#include "engine/core/jwlGameScreen.h"
 
 #include <memory>
 #include <stdexcept>
