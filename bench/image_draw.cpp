@@ -5,8 +5,6 @@
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_window.h"
-#include "platform/internal/bsl_core.h"
-#include "platform/internal/bsl_texture_store.h"
 
 #include "support/bench_window.h"
 
@@ -93,8 +91,7 @@ void BM_ImageDrawByName(benchmark::State& state) {
     state.counters["image_us_per_sprite"] = imageSeconds / sprites * 1e6;
     state.counters["overhead_us_per_sprite"] = (imageSeconds - rawSeconds) / sprites * 1e6;
   }
-  bsl::CloseWindow();
-  bsl::FreeAllTextures();
+  CloseBenchWindow();
 }
 BENCHMARK(BM_ImageDrawByName)->Unit(benchmark::kMillisecond)->Iterations(200);
 

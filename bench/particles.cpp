@@ -7,7 +7,6 @@
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_window.h"
-#include "platform/internal/bsl_core.h"
 
 #include "support/bench_window.h"
 
@@ -81,7 +80,7 @@ void BM_ManagerRenderAtQuota(benchmark::State& state) {
     state.counters["particles"] = drawn;
     state.SetItemsProcessed(state.iterations() * drawn);
   }
-  bsl::CloseWindow();
+  CloseBenchWindow();
 }
 BENCHMARK(BM_ManagerRenderAtQuota)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,6 @@
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_window.h"
-#include "platform/internal/bsl_core.h"
-#include "platform/internal/bsl_texture_store.h"
 
 #include "support/bench_window.h"
 
@@ -157,8 +155,7 @@ void BM_Quads(benchmark::State& state, TScene scene) {
   state.counters["ours_fps"] = frames / ours;
   state.counters["raw_fps"] = frames / raw;
   state.counters["ratio"] = raw / ours;  // ours fps over raw fps
-  bsl::CloseWindow();
-  bsl::FreeAllTextures();
+  CloseBenchWindow();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Fuzzes the engine font reader and the text layout built on whatever it accepts.
 #include "platform/bsl_text.h"
-#include "platform/internal/bsl_font_file.h"
-#include "platform/internal/bsl_text_layout.h"
+#include "platform/formats/bsl_font_file.h"
+#include "platform/formats/bsl_text_layout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Fuzzes the picture decoders: the first byte picks PNG, JPEG or TGA, the rest is the file.
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_image_decode.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Fuzzes the key-file parser; whatever it reads must read back the same after writing.
-#include "platform/internal/bsl_ini_document.h"
+#include "platform/formats/bsl_ini_document.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary bytes through the Ogg Vorbis decoder, read once, rewound and read whole.
-#include "platform/internal/bsl_sound_decoder.h"
+#include "platform/formats/bsl_sound_decoder.h"
 
 #include <cstddef>
 #include <cstdint>

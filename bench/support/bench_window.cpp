@@ -1,16 +1,12 @@
 // The offscreen OpenGL window the drawing benchmarks run in.
 #include "support/bench_window.h"
 
-#include "platform/internal/bsl_core.h"
-
-#include <cstdlib>
+#include "platform/bsl_app.h"
 
 bool OpenBenchWindow(benchmark::State& state, int width, int height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  bsl::TWindowMode mode;
-  mode.Width = width;
-  mode.Height = height;
-  if (bsl::OpenWindow("sdl", mode, "bench", false)) return true;
+  if (bsl_StartOffscreen(width, height)) return true;
   state.SkipWithError("no offscreen OpenGL window");
   return false;
 }
+
+void CloseBenchWindow() { bsl_Stop(); }

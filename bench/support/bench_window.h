@@ -5,3 +5,5 @@
 
 // Opens a width x height window on SDL's offscreen driver; marks the benchmark skipped when it can't.
 bool OpenBenchWindow(benchmark::State& state, int width, int height);
+// Closes it with every texture left.
+void CloseBenchWindow();

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -238,6 +239,13 @@ void bsl_Stop() {
   bsl::CloseWindow();
   RestoreSignalHandlers();
   log_Close();
+}
+
+bool bsl_StartOffscreen(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  bsl_Disable(APP_USE_LOG);
+  scr_SetOptions(width, height, 0, false, false);
+  return bsl_Start();
 }
 
 bool bsl_Init(int antiAliasing, int stencil) {

@@ -3,7 +3,7 @@
 
 #include "platform/bsl_file.h"
 #include "platform/bsl_utils.h"
-#include "platform/internal/bsl_ini_document.h"
+#include "platform/formats/bsl_ini_document.h"
 
 #include <limits>
 

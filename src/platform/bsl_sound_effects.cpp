@@ -3,7 +3,7 @@
 
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
-#include "platform/internal/bsl_sound_decoder.h"
+#include "platform/formats/bsl_sound_decoder.h"
 #include "platform/internal/bsl_sound_device.h"
 #include "platform/internal/bsl_sound_effect.h"
 

@@ -5,10 +5,10 @@
 #include "platform/bsl_log.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
-#include "platform/internal/bsl_font_file.h"
+#include "platform/formats/bsl_font_file.h"
+#include "platform/formats/bsl_text_layout.h"
 #include "platform/internal/bsl_render2d_internal.h"
 #include "platform/internal/bsl_render2d_state.h"
-#include "platform/internal/bsl_text_layout.h"
 
 #include <algorithm>
 

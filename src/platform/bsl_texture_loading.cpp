@@ -3,9 +3,9 @@
 
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
+#include "platform/formats/bsl_image_decode.h"
 #include "platform/internal/bsl_archive.h"
 #include "platform/internal/bsl_file_names.h"
-#include "platform/internal/bsl_image_decode.h"
 #include "platform/internal/bsl_resources_internal.h"
 #include "platform/internal/bsl_texture_store.h"
 

@@ -12,8 +12,8 @@
 #include "platform/bsl_text.h"
 #include "platform/bsl_utils.h"
 #include "platform/bsl_window.h"
-#include "platform/internal/bsl_font_file.h"
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_font_file.h"
+#include "platform/formats/bsl_image_decode.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

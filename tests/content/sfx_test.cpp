@@ -4,7 +4,7 @@
 #include "tool_run.h"
 
 #include "platform/bsl_sound.h"
-#include "platform/internal/bsl_sound_decoder.h"
+#include "platform/formats/bsl_sound_decoder.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The ".bfi" reader: a good description, a wrong ident, cut records and counts that lie.
-#include "platform/internal/bsl_font_file.h"
+#include "platform/formats/bsl_font_file.h"
 
 #include "bfi_fixture.h"
 

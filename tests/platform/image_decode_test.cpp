@@ -1,7 +1,7 @@
 // Picture decoders without a device: PNG, JPEG and TGA written by the test, bad data, colour key, alpha fill.
 #include "picture_writers.h"
 #include "platform/bsl_types.h"
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_image_decode.h"
 
 #include <gtest/gtest.h>
 

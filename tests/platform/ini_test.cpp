@@ -2,7 +2,7 @@
 #include "picture_writers.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_ini.h"
-#include "platform/internal/bsl_ini_document.h"
+#include "platform/formats/bsl_ini_document.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Engine-font text placement: glyph quads, alignment, line feeds, wrapping, clipping and typing length.
-#include "platform/internal/bsl_text_layout.h"
+#include "platform/formats/bsl_text_layout.h"
 
 #include "platform/bsl_text.h"
 

@@ -6,11 +6,10 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlParticle.h"
 #include "engine/graphics/jwlPng.h"
+#include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
 #include "platform/bsl_window.h"
-#include "platform/internal/bsl_core.h"
-#include "platform/internal/bsl_texture_store.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -63,17 +62,10 @@ std::vector<uint8_t> Screenshot() {
 class TPreviewWindow {
  public:
   TPreviewWindow(int width, int height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    bsl::TWindowMode mode;
-    mode.Width = width;
-    mode.Height = height;
-    if (!bsl::OpenWindow("sdl", mode, "particle preview", false))
+    if (!bsl_StartOffscreen(width, height))
       throw std::runtime_error("no OpenGL window (is SDL's offscreen driver available?)");
   }
-  ~TPreviewWindow() {
-    bsl::CloseWindow();
-    bsl::FreeAllTextures();
-  }
+  ~TPreviewWindow() { bsl_Stop(); }
   TPreviewWindow(const TPreviewWindow&) = delete;
   TPreviewWindow& operator=(const TPreviewWindow&) = delete;
 };

@@ -1,8 +1,8 @@
 // One stream slot: a decoder feeding an OpenAL buffer queue from the slot's own worker thread.
 #pragma once
 
+#include "platform/formats/bsl_sound_decoder.h"
 #include "platform/internal/bsl_al_objects.h"
-#include "platform/internal/bsl_sound_decoder.h"
 
 #include <condition_variable>
 #include <deque>

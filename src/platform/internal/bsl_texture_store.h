@@ -2,18 +2,12 @@
 #pragma once
 
 #include "platform/bsl_types.h"
+#include "platform/formats/bsl_image.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace bsl {
-
-// A decoded picture: RGBA pixels (bytes R, G, B, A in memory), top row first.
-struct TImage {
-  int Width = 0;
-  int Height = 0;
-  std::vector<uint32_t> Pixels;
-};
 
 // An empty record registered in the texture list (filled later by a queued load).
 bslTTexture* NewTexture();

@@ -1,5 +1,5 @@
 // Choosing a decoder by extension, and the colour key.
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_image_decode.h"
 
 #include "platform/bsl_types.h"
 #include "platform/internal/bsl_file_names.h"

@@ -1,5 +1,5 @@
 // PNG decoding with libspng.
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_image_decode.h"
 
 #include <spng.h>
 

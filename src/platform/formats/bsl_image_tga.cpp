@@ -1,5 +1,5 @@
 // TGA decoding with stb_image, built with the TGA reader only.
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_image_decode.h"
 
 #include <climits>
 #include <cstring>

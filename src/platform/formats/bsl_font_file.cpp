@@ -1,5 +1,5 @@
 // Reads the engine font description from memory, trusting none of its counts.
-#include "platform/internal/bsl_font_file.h"
+#include "platform/formats/bsl_font_file.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Line breaking, alignment and glyph placement of engine-font text.
-#include "platform/internal/bsl_text_layout.h"
+#include "platform/formats/bsl_text_layout.h"
 
 #include "platform/bsl_text.h"
 #include "platform/bsl_utils.h"

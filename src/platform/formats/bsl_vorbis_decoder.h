@@ -1,7 +1,7 @@
 // Ogg Vorbis decoding from memory through vorbisfile.
 #pragma once
 
-#include "platform/internal/bsl_sound_decoder.h"
+#include "platform/formats/bsl_sound_decoder.h"
 
 namespace bsl {
 

@@ -1,7 +1,7 @@
 // Choice of the sound decoder by extension, and whole-stream decoding.
-#include "platform/internal/bsl_sound_decoder.h"
+#include "platform/formats/bsl_sound_decoder.h"
 
-#include "platform/internal/bsl_vorbis_decoder.h"
+#include "platform/formats/bsl_vorbis_decoder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // Ogg Vorbis decoding from memory through vorbisfile.
-#include "platform/internal/bsl_vorbis_decoder.h"
+#include "platform/formats/bsl_vorbis_decoder.h"
 
 #include <vorbis/vorbisfile.h>
 

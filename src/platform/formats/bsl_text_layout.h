@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/bsl_types.h"
-#include "platform/internal/bsl_font_file.h"
+#include "platform/formats/bsl_font_file.h"
 
 #include <cstdint>
 #include <string>

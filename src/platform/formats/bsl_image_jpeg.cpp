@@ -1,5 +1,5 @@
 // JPEG decoding with libturbojpeg.
-#include "platform/internal/bsl_image_decode.h"
+#include "platform/formats/bsl_image_decode.h"
 
 #include <turbojpeg.h>
 

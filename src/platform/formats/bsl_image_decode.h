@@ -1,7 +1,7 @@
 // Picture decoders (PNG, JPEG, TGA) into RGBA images, chosen by file extension; no device needed.
 #pragma once
 
-#include "platform/internal/bsl_texture_store.h"
+#include "platform/formats/bsl_image.h"
 
 #include <cstdint>
 #include <optional>

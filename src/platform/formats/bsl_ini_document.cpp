@@ -1,5 +1,5 @@
 // Key-file text: parsing and writing.
-#include "platform/internal/bsl_ini_document.h"
+#include "platform/formats/bsl_ini_document.h"
 
 #include <algorithm>
 
