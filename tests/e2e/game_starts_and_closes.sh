@@ -22,8 +22,13 @@ fi
 
 start_xvfb 1280x800
 start_game "$game"
-sleep 2
-kill -0 $game_pid 2>/dev/null || fail "the game ended by itself"
+# Running frames, not merely a window: the first frame has been presented.
+for _ in $(seq 1 100); do
+  grep -qs "First frame presented" "$save/log.txt" && break
+  kill -0 $game_pid 2>/dev/null || fail "the game ended by itself"
+  sleep 0.1
+done
+grep -qs "First frame presented" "$save/log.txt" || fail "no frame presented within 10 s"
 
 case $how in
   close) "$closer" ;;
