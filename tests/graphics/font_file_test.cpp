@@ -8,6 +8,7 @@
 #include "platform/bsl_textures.h"
 
 #include "support/font_fixture.h"
+#include "support/jwl_error_of.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@ namespace {
 using font_fixture::FillSample;
 using font_fixture::FileBytes;
 using font_fixture::PagePng;
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EJWLError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 std::string ReadText(const std::string& fileName) {
   std::stringstream text;

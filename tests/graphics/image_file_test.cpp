@@ -6,6 +6,7 @@
 #include "platform/bsl_log.h"
 #include "platform/bsl_textures.h"
 
+#include "support/jwl_error_of.h"
 #include "support/picture_fixture.h"
 #include "support/temp_dir.h"
 
@@ -23,15 +24,6 @@ constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0xFF00FF00, kBlue = 0xFFFF0000, k
 
 const TPicture kPicture{4, 2, {kRed, kGreen, kBlue, kWhite, kWhite, kBlue, kGreen, kRed}};
 const TPicture kOtherPicture{2, 2, {kBlue, kBlue, kBlue, kBlue}};
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EJWLError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 void WriteText(const std::string& fileName, const std::string& text) { std::ofstream(fileName) << text; }
 

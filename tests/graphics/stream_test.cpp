@@ -2,6 +2,7 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlText.h"
 
+#include "support/jwl_error_of.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@ TBytes Concat(const std::string& ascii, const TBytes& tail) {
   TBytes out(ascii.begin(), ascii.end());
   out.insert(out.end(), tail.begin(), tail.end());
   return out;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EJWLError& e) {
-    return e.what();
-  }
-  return "no error";
 }
 
 TEST(StreamReader, ReadsLittleEndianValuesAndRefusesToPassTheEnd) {
