@@ -12,7 +12,7 @@ packages=(
   libopenal-dev libvorbis-dev libogg-dev libtheora-dev
   liblua5.1-0-dev libpugixml-dev
   # content tools (never needed to run the game)
-  libfreetype-dev libcairo2-dev librsvg2-dev
+  libfreetype-dev libharfbuzz-dev libcairo2-dev librsvg2-dev
   # free fonts baked into data/fonts
   fonts-league-spartan fonts-ebgaramond fonts-comfortaa
   # tests and benchmarks

@@ -138,6 +138,27 @@ TEST(GameFontFiles, CoverWindows1252AndKeepTheirPagesAndLicences) {
   }
 }
 
+// Figures stand on the baseline at capital height (lining figures): old-style figures drop to the x-height,
+// where a small "1" reads as "I" and a "0" as "o". Two pixels either way are hinting and the overshoot of round
+// figures; old-style figures miss by a third of the height.
+TEST(GameFontFiles, DigitsAreLiningFigures) {
+  for (const TGameFont& game : kGameFonts) {
+    const bsl::TFontInfo info = ReadFontInfo(game.Name);
+    const bsl::TFontGlyph* capital = info.Find('H');
+    ASSERT_NE(capital, nullptr) << game.Name;
+    const int tolerance = std::max(2, capital->Height / 6);
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      const bsl::TFontGlyph* figure = info.Find(static_cast<uint32_t>(digit));
+      ASSERT_NE(figure, nullptr) << game.Name << " " << digit;
+      // ShiftY is the depth below the baseline; the top lies Height above that.
+      EXPECT_LE(std::abs(figure->ShiftY - capital->ShiftY), tolerance)
+          << game.Name << ": \"" << digit << "\" does not stand on the baseline";
+      EXPECT_LE(std::abs(figure->ShiftY - figure->Height - capital->ShiftY + capital->Height), tolerance)
+          << game.Name << ": \"" << digit << "\" does not reach the capitals' height";
+    }
+  }
+}
+
 // Opaque pixels of a picture's rectangle.
 int CountOpaque(const bsl::TImage& image, int x, int y, int w, int h) {
   int count = 0;

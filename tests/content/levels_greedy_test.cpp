@@ -1,5 +1,5 @@
-// The shipped levels can be finished: a greedy player drives the headless driver through every level in every
-// play mode, for a few seeds, and brings every objective counter to its need within a bounded number of moves.
+// The shipped levels can be finished and rise steadily: a greedy player drives the headless driver through every
+// level in every play mode for ten seeds; the median of its moves per level and mode stays under the level's ceiling.
 #include "level_support.h"
 
 #include "game/match3/Board.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -20,13 +21,14 @@
 
 namespace {
 
-// A level of the first ten that an attentive player cannot finish in this many moves is too hard for its place;
-// it is also far beyond what the level's time allows.
-constexpr int kMaxMoves = 100;
+// A game of the first ten levels that a greedy player has not finished in this many moves counts as unfinished;
+// it is far beyond what the level's time allows.
+constexpr int kMaxMoves = 150;
 // Seconds to wait for a move before giving up: the board shuffles 20 s after it last found none.
 constexpr int kMaxIdleWaits = 30;
-// Coarser frames than the game's 60 a second keep the table fast; the rules run on time, not on frames.
-constexpr float kFrameTime = 1.0f / 20.0f;
+// Ten frames a second, as on a slow machine: the rules run on time, not on frames, and the 300 games of the
+// table stay quick under the sanitizers.
+constexpr float kFrameTime = 1.0f / 10.0f;
 
 using TCell = TMatch3Driver::TCell;
 using TDirection = TMatch3Driver::TDirection;
@@ -195,19 +197,28 @@ bool MakeMove(TMatch3Driver& driver, TMatchMode mode) {
     driver.Swap(move->first, Towards(move->first, move->second));
     return true;
   }
+  // What a move is worth, then how low it reaches: as in swap mode, lower moves first on a tie, since only they
+  // stir the bottom of the board, where keys and chests are delivered.
   std::vector<TCell> best;
-  int bestValue = -1;
+  std::pair<int, int32_t> bestRank{-1, -1};
+  const auto lowest = [](const std::vector<TCell>& cells) {
+    int32_t row = -1;
+    for (const TCell cell : cells) row = std::max(row, cell.Row);
+    return row;
+  };
   for (const std::vector<TBoardToken*>& group : Groups(board)) {
     if (mode == mmPop) {
       int value = 0;
-      for (const TBoardToken* token : group) value += Value(board, *token);
-      if (value > bestValue) bestValue = value, best = {CellOf(*group.front())};
+      std::vector<TCell> cells;
+      for (const TBoardToken* token : group) value += Value(board, *token), cells.push_back(CellOf(*token));
+      const std::pair<int, int32_t> rank{value, lowest(cells)};
+      if (rank > bestRank) bestRank = rank, best = {cells.front()};
       continue;
     }
     for (size_t start = 0; start < group.size(); ++start) {
       std::vector<TCell> path = Walk(group, start);
-      const int value = PathValue(board, path);
-      if (path.size() >= 3 && value > bestValue) bestValue = value, best = std::move(path);
+      const std::pair<int, int32_t> rank{PathValue(board, path), lowest(path)};
+      if (path.size() >= 3 && rank > bestRank) bestRank = rank, best = std::move(path);
     }
   }
   if (best.empty()) return false;
@@ -218,6 +229,54 @@ bool MakeMove(TMatch3Driver& driver, TMatchMode mode) {
   return true;
 }
 
+// The most moves the greedy player's median may take on each of the first ten levels, in swap, pop and chain
+// mode. The first levels teach in a few moves and each level may ask a little more than the one before; a level
+// far above its neighbours is a wall a new player stops at. A pop or a chain clears one group and cannot set up
+// the next, so those modes take two to three times the swaps, most of all where chests and keys wait for the
+// cells under them. The ceilings lie a third or more above the medians measured, for small changes of the rules.
+struct TCeiling {
+  int Swap, Pop, Chain;
+};
+constexpr TCeiling kMedianCeiling[] = {
+    {0, 0, 0},                                 // no level 0
+    {12, 16, 20}, {22, 30, 34}, {20, 36, 40}, {22, 30, 42}, {24, 36, 48},
+    {24, 46, 46}, {32, 66, 76}, {30, 44, 46}, {34, 74, 74}, {46, 46, 50},
+};
+// Seeds played per level and mode: enough for a median that one unlucky board does not move.
+constexpr uint64_t kSeeds = 10;
+// A greedy player does not plan, and now and then a board runs away from it; more than this many of the ten
+// unfinished is a level that strands players.
+constexpr long kMaxUnfinished = 2;
+
+// Moves the greedy player needed to reach every objective; kMaxMoves + 1 when it did not.
+int PlayedMoves(TJWLImageList& images, int level, TMatchMode mode, uint64_t seed) {
+  TMatch3Driver driver(images, seed);
+  driver.SetFrameTime(kFrameTime);
+  driver.LoadLevel(BuiltLevel(level), mode);
+  driver.Wait(1.1f);  // the board fades in before play starts
+  const TBoardObjective& objective = driver.Objective();
+  int moves = 0, idle = 0;
+  while (moves < kMaxMoves && idle <= kMaxIdleWaits) {
+    if (!driver.RunUntilRest()) {
+      ADD_FAILURE() << "seed " << seed << ": the board never came to rest";
+      break;
+    }
+    if (AllReached(objective)) return moves;
+    if (MakeMove(driver, mode)) {
+      ++moves;
+      idle = 0;
+    } else {
+      driver.Wait(1.0f);
+      ++idle;
+    }
+  }
+  std::printf("seed %llu: not finished after %d moves: %s\n", static_cast<unsigned long long>(seed), moves,
+              Unmet(objective).c_str());
+  return kMaxMoves + 1;
+}
+
+const char* ModeName(TMatchMode mode) { return mode == mmSwap ? "swap" : mode == mmPop ? "pop" : "chain"; }
+
 class LevelsGreedy : public testing::TestWithParam<int> {
  protected:
   void SetUp() override { LoadBoardAtlas(Images); }
@@ -225,31 +284,22 @@ class LevelsGreedy : public testing::TestWithParam<int> {
   TJWLImageList Images;
 };
 
-TEST_P(LevelsGreedy, EveryObjectiveIsReachedInEveryMode) {
+TEST_P(LevelsGreedy, EveryModeIsFinishedInAMedianOfMovesThatFitsTheLevel) {
   const int level = GetParam();
   for (const TMatchMode mode : {mmSwap, mmPop, mmChain}) {
-    for (const uint64_t seed : {11u, 12u}) {
-      SCOPED_TRACE("level " + std::to_string(level) + ", mode " + std::to_string(mode) + ", seed " +
-                   std::to_string(seed));
-      TMatch3Driver driver(Images, seed);
-      driver.SetFrameTime(kFrameTime);
-      driver.LoadLevel(BuiltLevel(level), mode);
-      driver.Wait(1.1f);  // the board fades in before play starts
-      const TBoardObjective& objective = driver.Objective();
-      int moves = 0, idle = 0;
-      while (!AllReached(objective) && moves < kMaxMoves && idle <= kMaxIdleWaits) {
-        ASSERT_TRUE(driver.RunUntilRest());
-        if (AllReached(objective)) break;
-        if (MakeMove(driver, mode)) {
-          ++moves;
-          idle = 0;
-        } else {
-          driver.Wait(1.0f);
-          ++idle;
-        }
-      }
-      EXPECT_TRUE(AllReached(objective)) << "after " << moves << " moves: " << Unmet(objective);
-    }
+    SCOPED_TRACE("level " + std::to_string(level) + ", " + ModeName(mode) + " mode");
+    std::vector<int> moves;
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) moves.push_back(PlayedMoves(Images, level, mode, seed));
+    std::sort(moves.begin(), moves.end());
+    const int median = (moves[(moves.size() - 1) / 2] + moves[moves.size() / 2]) / 2;
+    std::string all;
+    for (const int m : moves) all += " " + std::to_string(m);
+    std::printf("level %d, %s mode: median %d moves (%s )\n", level, ModeName(mode), median, all.c_str());
+    EXPECT_LE(std::count(moves.begin(), moves.end(), kMaxMoves + 1), kMaxUnfinished)
+        << "level " << level << " in " << ModeName(mode) << " mode is left unfinished too often";
+    const TCeiling& ceiling = kMedianCeiling[level];
+    EXPECT_LE(median, mode == mmSwap ? ceiling.Swap : mode == mmPop ? ceiling.Pop : ceiling.Chain)
+        << "level " << level << " in " << ModeName(mode) << " mode is a wall: moves per seed" << all;
   }
 }
 

@@ -1,5 +1,5 @@
-// The shipped levels: each loads through the game's reader with its objectives, kinds and what it
-// introduces; every padlocked region can be opened; the compiler rebuilds every file byte for byte, from
+// The shipped levels: each loads through the game's reader with its objectives and kinds; each mechanic first
+// appears on the level where the level screen shows its help; every padlocked region can be opened; the compiler rebuilds every file byte for byte, from
 // its source and from its own decompiled text.
 #include "level_support.h"
 #include "tool_run.h"
@@ -32,57 +32,76 @@ class TLevelsTest : public ::testing::Test {
   TMatch3Engine Engine{&Images, 11};
 };
 
-// What each level brings in: its census must hold it and its objectives must ask for it.
-struct TIntroduces {
-  int Level;
-  std::function<bool(const TBoardStatistics&, const TBoardObjective&)> Check;
+// The level screen shows the help of each mechanic on a fixed level of the player: that level must have it, and
+// no level before it, so that every mechanic is met with its help. Where the mechanic has an objective counter,
+// the level of its help asks for it too.
+struct TMechanic {
+  std::string Name;
+  int HelpLevel;
+  std::function<int(const TBoardStatistics&)> Count;
+  std::function<int(const TBoardObjective&)> Need;  // empty where no counter is kept
 };
 
-const std::vector<TIntroduces>& Introductions() {
-  static const std::vector<TIntroduces> table = {
-      {1, [](const TBoardStatistics& s, const TBoardObjective&) {
-         return s.Ice + s.Chain + s.Box + s.Bomb + s.Rock + s.KeyPadLock + s.ChestsNoLevel + s.SpecialToken1 == 0;
-       }},
-      {2, [](const TBoardStatistics& s, const TBoardObjective&) {
-         return s.Ice + s.Chain + s.Box + s.Bomb + s.Rock + s.KeyPadLock + s.ChestsNoLevel + s.SpecialToken1 == 0;
-       }},
-      {3, [](const TBoardStatistics& s, const TBoardObjective& o) { return s.Ice > 0 && o.FIceNeed > 0; }},
-      {4, [](const TBoardStatistics& s, const TBoardObjective& o) { return s.Box > 0 && o.FBoxNeed > 0; }},
-      {5, [](const TBoardStatistics& s, const TBoardObjective& o) { return s.Bomb > 0 && o.FBoxNeed > 0; }},
-      {6, [](const TBoardStatistics& s, const TBoardObjective& o) { return s.Chain > 0 && o.FChainNeed > 0; }},
-      {7, [](const TBoardStatistics& s, const TBoardObjective& o) { return s.Rock > 0 && o.FRockNeed > 0; }},
-      {8, [](const TBoardStatistics& s, const TBoardObjective&) { return s.KeyPadLock > 0; }},
-      {9, [](const TBoardStatistics& s, const TBoardObjective& o) { return s.ChestsNoLevel > 0 && o.FChestsNeed > 0; }},
-      {10, [](const TBoardStatistics& s, const TBoardObjective& o) {
-         return s.SpecialToken1 > s.SpecialToken2 && s.SpecialToken2 > 0 && o.FSpecialTokenNeed == s.SpecialToken1;
-       }},
+const std::vector<TMechanic>& Mechanics() {
+  static const std::vector<TMechanic> table = {
+      {"gold tiles", 1, [](const TBoardStatistics& s) { return s.SpecialToken1 - s.SpecialToken2; },
+       [](const TBoardObjective& o) { return o.FSpecialTokenNeed; }},
+      {"keys and padlocks", 1, [](const TBoardStatistics& s) { return s.KeyPadLock; }, {}},
+      {"boxes", 2, [](const TBoardStatistics& s) { return s.Box; },
+       [](const TBoardObjective& o) { return o.FBoxNeed; }},
+      {"chests", 2, [](const TBoardStatistics& s) { return s.ChestsNoLevel; },
+       [](const TBoardObjective& o) { return o.FChestsNeed; }},
+      {"box-bombs", 3, [](const TBoardStatistics& s) { return s.Bomb; }, {}},
+      {"ice", 4, [](const TBoardStatistics& s) { return s.Ice; }, [](const TBoardObjective& o) { return o.FIceNeed; }},
+      {"rocks", 9, [](const TBoardStatistics& s) { return s.Rock; },
+       [](const TBoardObjective& o) { return o.FRockNeed; }},
+      {"chains", 12, [](const TBoardStatistics& s) { return s.Chain; },
+       [](const TBoardObjective& o) { return o.FChainNeed; }},
+      {"metal tiles", 19, [](const TBoardStatistics& s) { return s.SpecialToken2; }, {}},
   };
   return table;
 }
 
-TEST_F(TLevelsTest, EveryLevelLoadsWithItsObjectivesKindsAndWhatItIntroduces) {
-  ASSERT_EQ(Introductions().size(), static_cast<size_t>(kShippedLevels));
-  for (const TIntroduces& entry : Introductions()) {
-    SCOPED_TRACE("level " + std::to_string(entry.Level));
-    const TBoard& board = Load(entry.Level);
+TEST_F(TLevelsTest, EveryLevelLoadsWithItsObjectivesAndKinds) {
+  for (int level = 1; level <= kShippedLevels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const TBoard& board = Load(level);
     const std::vector<int32_t> kinds = board.UsableKinds();
     EXPECT_GE(std::set<int32_t>(kinds.begin(), kinds.end()).size(), 3u);
     const TBoardObjective& o = board.FBoardObjective;
     EXPECT_GT(o.FToken1Need + o.FToken2Need + o.FToken3Need, 0);
     EXPECT_EQ(std::set<int32_t>({o.FToken1Index, o.FToken2Index, o.FToken3Index}).size(), 3u);
     const TBoardStatistics census = board.GetBoardStatistics();
-    EXPECT_TRUE(entry.Check(census, o));
-    // Every obstacle asked for is on the board.
+    // Every obstacle asked for is on the board. The objective counts only the chests standing on the board at
+    // the start, so a level has no chest that drops in later: the player would be told of one chest too few.
     EXPECT_LE(o.FIceNeed, census.Ice);
     EXPECT_LE(o.FChainNeed, census.Chain);
     EXPECT_LE(o.FBoxNeed, census.Box);
     EXPECT_LE(o.FRockNeed, census.Rock);
+    EXPECT_EQ(o.FChestsNeed, census.ChestsNoLevel);
+    EXPECT_EQ(census.Chests, 0) << "a chest waits to drop in";
     EXPECT_GT(board.FLevelTime, 0);
     // The board with its frame ring lies inside the design space.
     EXPECT_GE(board.BoardXToX(0), 0);
     EXPECT_GE(board.BoardYToY(0), 0);
     EXPECT_LE(board.BoardXToX(board.Info.TotalColunas), 1024);
     EXPECT_LE(board.BoardYToY(board.Info.TotalLinhas), 768);
+  }
+}
+
+TEST_F(TLevelsTest, EveryMechanicFirstAppearsOnTheLevelOfItsHelp) {
+  for (int level = 1; level <= kShippedLevels; ++level) {
+    const TBoard& board = Load(level);
+    const TBoardStatistics census = board.GetBoardStatistics();
+    for (const TMechanic& mechanic : Mechanics()) {
+      const int count = mechanic.Count(census);
+      if (level < mechanic.HelpLevel)
+        EXPECT_EQ(count, 0) << "level " << level << " has " << mechanic.Name << " before their help on level "
+                            << mechanic.HelpLevel;
+      if (level != mechanic.HelpLevel) continue;
+      EXPECT_GT(count, 0) << "level " << level << " shows the help on " << mechanic.Name << " without any";
+      if (mechanic.Need) EXPECT_GT(mechanic.Need(board.FBoardObjective), 0) << mechanic.Name << " are not asked for";
+    }
   }
 }
 

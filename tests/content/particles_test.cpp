@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -83,6 +86,71 @@ TEST(ParticleEffects, EachRunsInAManagerWithinItsQuotaOnFramesItsSheetHas) {
       EXPECT_TRUE(manager.SystemsAlive().empty()) << "a burst ends by itself within three seconds";
     }
   }
+}
+
+// Runs the effect alone at (200, 200) and calls look(system, seconds) after every step until it has ended.
+template <typename TLook>
+void Watch(const std::string& name, TLook look) {
+  TJWLParticleManager manager(4);
+  manager.Effects().Add().LoadFromFile(EffectFile(name));
+  JWLParticleRandom().Seed(7);
+  TJWLParticleSystem* system = nullptr;
+  ASSERT_TRUE(manager.AddSystem(name, system));
+  system->Position = Vector3f(200, 200, 1);
+  for (int step = 1; step <= 180 && !manager.SystemsAlive().empty(); ++step) {
+    manager.Update(kStep);
+    look(*system, step * kStep);
+  }
+}
+
+// A particle is seen while its alpha is above a quarter.
+constexpr float kSeenAlpha = 0.25f;
+constexpr float kCell = 50;
+
+// A bomb clears the 3 x 3 block around it, and the blast on each cell should be seen to fill that block: its
+// smoke reaches a cell and a half from its centre, and stops short of the cells beyond the next ring. A puff's
+// dense middle spans half its frame, so a puff is seen a quarter of its size out from its centre; the blast's
+// reach is where three in four of its seen puffs end, so that a stray puff does not count as the cloud. The
+// blast is its fiery first 0.3 s; the smoke that drifts on after it is not.
+TEST(ParticleEffects, BombBlastReachesTheBlockItClears) {
+  float reach = 0;
+  Watch("bombexplode", [&](const TJWLParticleSystem& system, float seconds) {
+    if (seconds > 0.3f) return;
+    std::vector<float> ends;
+    for (const TJWLParticle& particle : system.Particles) {
+      if (particle.Color.Alpha < kSeenAlpha) continue;
+      const float dx = particle.Position.X - 200, dy = particle.Position.Y - 200;
+      ends.push_back(std::max(std::abs(dx), std::abs(dy)) + (particle.Bounds.Right - particle.Bounds.Left) / 4);
+    }
+    if (ends.size() < 4) return;
+    std::sort(ends.begin(), ends.end());
+    reach = std::max(reach, ends[ends.size() * 3 / 4]);
+  });
+  std::printf("bomb blast reach %.0f px\n", reach);
+  EXPECT_GE(reach, 1.5f * kCell);
+  EXPECT_LE(reach, 2.5f * kCell);
+}
+
+// A match flashes at the token's centre first: sparkles piled on it, added together, over half a cell across;
+// the flash is short: a fifth of a second in, the sparkles have flown off it.
+TEST(ParticleEffects, MatchFlashesBrieflyAtItsCentre) {
+  float flash = 0;
+  size_t later = 0;
+  Watch("match", [&](const TJWLParticleSystem& system, float seconds) {
+    size_t over = 0;
+    float widest = 0;
+    for (const TJWLParticle& particle : system.Particles) {
+      const TRectf& b = particle.Bounds;
+      if (particle.Color.Alpha < kSeenAlpha || b.Left > 200 || b.Right < 200 || b.Top > 200 || b.Bottom < 200) continue;
+      ++over;
+      widest = std::max(widest, b.Right - b.Left);
+    }
+    if (seconds <= 0.05f && over >= 8) flash = std::max(flash, widest);
+    if (seconds >= 0.2f) later = std::max(later, over);
+  });
+  std::printf("match: flash %.0f px across, %zu particles over the centre later\n", flash, later);
+  EXPECT_GE(flash, kCell / 2) << "a bright centre";
+  EXPECT_LE(later, 2u) << "that does not linger";
 }
 
 TEST(ParticleCompiler, DecompilingAndCompilingGivesTheSameBytes) {

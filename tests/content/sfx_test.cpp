@@ -1,6 +1,8 @@
-// The synthesised effects: every one the game registers loads through the platform's sound
-// loader with a sane length, is neither silent nor clipped, and synthesises to the same bytes again.
+// The synthesised effects: every one the game registers loads through the platform's sound loader with a sane
+// length, synthesises to the same bytes again, and sounds right: unclipped, centred, starting at once, as loud
+// as the others, and with the body of an impact where small speakers play it.
 #include "content_paths.h"
+#include "sound_measures.h"
 #include "tool_run.h"
 
 #include "platform/bsl_sound.h"
@@ -10,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -78,19 +83,75 @@ TEST_F(GameEffects, EachLoadsThroughThePlatformWithASaneLength) {
   }
 }
 
-TEST(GameEffectFiles, AreMonoNeitherSilentNorClipped) {
+// A mean above this (0.3 % of full scale) is an offset a speaker turns into a thump at the start and the end.
+constexpr double kMaxDcOffset = 0.003;
+// The ear hears 20 ms between a click and its sound as a lag; the start is where the effect first reaches
+// -40 dB below full scale.
+constexpr double kMaxLeadingSilence = 0.020;
+constexpr double kStartLevel = 0.01;
+// Every effect's loudest 400 ms, K-weighted, lies in this window: 4 dB wide, so that no effect stands out from
+// the others by more than a small step, and low enough that the densest effects reach it without clipping.
+constexpr double kQuietestLufs = -20;
+constexpr double kLoudestLufs = -16;
+// The pointer crossing a button is a soft tick under everything else: it comes many times a minute, and at the
+// common level it would nag. It keeps to the same window this many decibels lower.
+const std::map<std::string, double> kQuieterByDesign = {{"sfx-mouse-hover", 8}};
+// Laptop and phone speakers play little below 200 Hz: an impact keeps most of its energy above it, so that it
+// is heard there as well as on headphones.
+constexpr double kBassFrequency = 200;
+constexpr double kMaxBassShare = 0.5;
+const std::vector<std::string> kImpacts = {"sfx-bomb-explode",       "sfx-powerup-bomb",
+                                           "sfx-powerup-mega-bomb",  "sfx-powerup-axe",
+                                           "sfx-breaking-rock-tile", "sfx-breaking-box-tile"};
+
+struct TDecoded {
+  std::vector<double> Samples;
+  int Rate = 0;
+};
+
+TDecoded Decode(const std::string& name) {
+  auto decoder = bsl::OpenSoundDecoder(".ogg", ReadBytes(EffectPath(name)));
+  if (decoder == nullptr) return {};
+  EXPECT_EQ(decoder->Channels(), 1) << name;
+  EXPECT_EQ(decoder->SampleRate(), 44100) << name;
+  const int rate = decoder->SampleRate();
+  return {Normalised(bsl::DecodeAll(*decoder)), rate};
+}
+
+TEST(GameEffectFiles, AreMonoUnclippedCentredAndStartAtOnce) {
   for (const TEffect& effect : kEffects) {
     SCOPED_TRACE(effect.Name);
-    auto decoder = bsl::OpenSoundDecoder(".ogg", ReadBytes(EffectPath(effect.Name)));
-    ASSERT_NE(decoder, nullptr);
-    EXPECT_EQ(decoder->Channels(), 1);
-    EXPECT_EQ(decoder->SampleRate(), 44100);
-    const std::vector<int16_t> pcm = bsl::DecodeAll(*decoder);
-    ASSERT_FALSE(pcm.empty());
-    int peak = 0;
-    for (int16_t sample : pcm) peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    EXPECT_GT(peak, 32767 / 10) << "audible";
-    EXPECT_LT(peak, 32767) << "not clipped";
+    const TDecoded sound = Decode(effect.Name);
+    ASSERT_FALSE(sound.Samples.empty());
+    double peak = 0;
+    for (const double sample : sound.Samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, 0.1) << "audible";
+    EXPECT_LT(peak, 32767.0 / 32768) << "not clipped";
+    EXPECT_LE(std::abs(DcOffset(sound.Samples)), kMaxDcOffset) << "DC offset";
+    EXPECT_LE(LeadingSilence(sound.Samples, sound.Rate, kStartLevel), kMaxLeadingSilence) << "silent start";
+  }
+}
+
+TEST(GameEffectFiles, AreEquallyLoud) {
+  for (const TEffect& effect : kEffects) {
+    const TDecoded sound = Decode(effect.Name);
+    ASSERT_FALSE(sound.Samples.empty()) << effect.Name;
+    const double loudness = MomentaryLoudnessMax(sound.Samples, sound.Rate);
+    std::printf("%-28s %6.1f LUFS, %4.0f %% below %.0f Hz\n", effect.Name.c_str(), loudness,
+                100 * EnergyShareBelow(sound.Samples, sound.Rate, kBassFrequency), kBassFrequency);
+    const auto quieter = kQuieterByDesign.find(effect.Name);
+    const double lower = quieter == kQuieterByDesign.end() ? 0 : quieter->second;
+    EXPECT_GE(loudness, kQuietestLufs - lower) << effect.Name << " is too quiet beside the others";
+    EXPECT_LE(loudness, kLoudestLufs - lower) << effect.Name << " is too loud beside the others";
+  }
+}
+
+TEST(GameEffectFiles, ImpactsHaveTheirBodyAboveTheBass) {
+  for (const std::string& name : kImpacts) {
+    const TDecoded sound = Decode(name);
+    ASSERT_FALSE(sound.Samples.empty()) << name;
+    EXPECT_LE(EnergyShareBelow(sound.Samples, sound.Rate, kBassFrequency), kMaxBassShare)
+        << name << " is mostly bass, which small speakers do not play";
   }
 }
 

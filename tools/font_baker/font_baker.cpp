@@ -1,6 +1,7 @@
 // font_baker FONT_FILE PIXEL_SIZE OUTPUT_FOLDER NAME
 // Bakes the printable Windows-1252 characters of a font at one pixel size into NAME.bfi with its
-// pages NAME-page<n>.png, and NAME.jwlfnt. The same inputs give the same bytes.
+// pages NAME-page<n>.png, and NAME.jwlfnt, with lining figures where the face has them. The same inputs give
+// the same bytes.
 #include "bfi_writer.h"
 #include "charset.h"
 #include "font_pages.h"

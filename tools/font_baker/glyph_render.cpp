@@ -1,6 +1,8 @@
 // FreeType rendering of a character set at one pixel size: coverage bitmaps and their metrics.
 #include "glyph_render.h"
 
+#include "glyph_features.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -65,8 +67,9 @@ TRenderedFont RenderGlyphs(const std::string& fontFile, int pixelSize, const std
   font.Ascent = CeilPixels(face->size->metrics.ascender);
   font.Descent = CeilPixels(-face->size->metrics.descender);
 
+  const TFeatureShaper shaper(face.get());
   for (uint32_t codePoint : codePoints) {
-    const FT_UInt index = FT_Get_Char_Index(face.get(), codePoint);
+    const FT_UInt index = shaper.GlyphFor(codePoint);
     if (index == 0) {
       font.Missing.push_back(codePoint);
       continue;

@@ -92,6 +92,14 @@ double TFilter::Next(double input, double cutoff) {
   return FKind == TFilterKind::Lowpass ? low : high;
 }
 
+TDcBlocker::TDcBlocker(double corner, int rate) : FPole(std::exp(-2 * std::numbers::pi * corner / rate)) {}
+
+double TDcBlocker::Next(double input) {
+  FLastOutput = input - FLastInput + FPole * FLastOutput;
+  FLastInput = input;
+  return FLastOutput;
+}
+
 double SweepAt(const TSweep& sweep, double progress) {
   if (sweep.From <= 0 || sweep.To <= 0) return sweep.From + (sweep.To - sweep.From) * progress;
   return sweep.From * std::pow(sweep.To / sweep.From, progress);

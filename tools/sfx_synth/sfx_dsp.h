@@ -57,5 +57,18 @@ class TFilter {
   double FState2 = 0;
 };
 
+// One-pole high-pass that takes out the constant part of a signal (a square wave of uneven duty carries one)
+// and lets everything from a little above its corner through.
+class TDcBlocker {
+ public:
+  TDcBlocker(double corner, int rate);
+  double Next(double input);
+
+ private:
+  double FPole;
+  double FLastInput = 0;
+  double FLastOutput = 0;
+};
+
 // Exponential from -> to at progress 0..1 (linear when either end is 0).
 double SweepAt(const TSweep& sweep, double progress);

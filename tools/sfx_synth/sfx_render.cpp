@@ -12,6 +12,8 @@ namespace {
 
 // Room after the last note for the filters to ring out.
 constexpr double kTail = 0.02;
+// Below the lowest note any effect plays, above what a speaker can move.
+constexpr double kDcCorner = 20;
 
 struct TPlay {
   double Start = 0;
@@ -72,6 +74,8 @@ std::vector<float> RenderEffect(const TEffect& effect) {
   for (const TVoice& voice : effect.Voices) {
     for (const TPlay& play : Plays(voice)) RenderPlay(voice, play, effect.Rate, mix);
   }
+  TDcBlocker dcBlocker(kDcCorner, effect.Rate);
+  for (double& sample : mix) sample = dcBlocker.Next(sample);
   double loudest = 0;
   for (double sample : mix) loudest = std::max(loudest, std::abs(sample));
   if (loudest < 1e-6) throw std::runtime_error("the effect is silent");
