@@ -78,7 +78,7 @@ class InputEventsTest : public TGameWithScreen<TRecordingScreen> {
 
 TEST_F(InputEventsTest, KeysTextWheelAndDoubleClicksArriveInOrderWithTheirModifiers) {
   using bsl::TWindowEventKind;
-  constexpr int kLeftShift = 225, kA = 4;
+  constexpr int kLeftShift = K_SHIFT_L, kA = 'a';
   bsl::headless::PushEvent(Event(TWindowEventKind::KeyDown, kLeftShift, KM_SHIFT));
   bsl::headless::PushEvent(Event(TWindowEventKind::KeyDown, kA, KM_SHIFT | KM_CAPS));
   bsl::TWindowEvent typed = Event(TWindowEventKind::Text);
