@@ -38,19 +38,16 @@ TJWLControl* TJWLGuiEngine::GetGameDialog() const {
 
 bool TJWLGuiEngine::AcceptsMouse(const TJWLControl& control) const {
   if (!control.Visible()) return false;
-  const TJWLControl* modal = GetModal();
-  if (modal) return control.IsChildOf(modal);
+  if (control.InheritsFrom("TJWLButtonFont") && JWLControlFlag(control, "FocusableWithGameDialog")) return true;
+  if (const TJWLControl* modal = GetModal()) return control.IsChildOf(modal);
   const TJWLControl* dialog = GetGameDialog();
-  const bool focusableWithDialog =
-      control.InheritsFrom("TJWLButtonFont") && JWLControlFlag(control, "FocusableWithGameDialog");
   if (!dialog) return true;
   const TJWLControl* parent = control.Parent();
   if (parent && parent->InheritsFrom("TJWLCamada")) parent = parent->Parent();
   if (control.IsChildOf(dialog) || control.InheritsFrom("TInventoryObject") ||
       (parent && parent->InheritsFrom("TGameDialog")))
     return true;
-  if ((control.InheritsFrom("TJWLRadioBox") || control.InheritsFrom("TJWLCheckBoxNew")) && parent == dialog) return true;
-  return focusableWithDialog;
+  return (control.InheritsFrom("TJWLRadioBox") || control.InheritsFrom("TJWLCheckBoxNew")) && parent == dialog;
 }
 
 // [SECTION] References
