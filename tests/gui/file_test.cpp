@@ -226,3 +226,25 @@ TEST_F(GuiFile, LoadingFromDiskNamesAMissingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+void WriteNested(TJWLWriter& w, int depth) {
+  w.WriteCardinal(1);
+  w.WriteString("TJWLContainer", csAnsi);
+  WriteBaseRecord(w, {.Name = "Level" + std::to_string(depth)});
+  for (int i = 0; i < 4; ++i) w.WriteInteger(0);  // margins
+  if (depth > 1) WriteNested(w, depth - 1);
+  else w.WriteCardinal(0);
+}
+
+TEST_F(GuiFile, ContainersNestedBeyondTheLimitAreRefusedWithoutRecursingFurther) {
+  ASSERT_TRUE(Engine.LoadFromBytes(WithControls([](TJWLWriter& w) { WriteNested(w, 60); }), "deep.jwlgui"));
+  EXPECT_NE(Engine.ComponentByName("Level1"), nullptr);
+  TGuiLog log;
+  EXPECT_FALSE(Engine.LoadFromBytes(WithControls([](TJWLWriter& w) { WriteNested(w, 5000); }), "deeper.jwlgui"));
+  EXPECT_NE(log.Text().find("containers nested deeper than 64"), std::string::npos) << log.Text();
+  EXPECT_NE(Engine.ComponentByName("Level1"), nullptr);
+}
+
+}  // namespace
