@@ -1,6 +1,7 @@
 // Mouse and key routing through HandleEvent: hover, press and release, drag, focus and Tab, listeners,
 // modal controls, game dialogs, disabled and invisible controls.
 #include "gui_fixture.h"
+#include "engine/gui/jwlGuiDump.h"
 #include "platform/bsl_input.h"
 
 #include <stdexcept>
@@ -275,6 +276,22 @@ TEST_F(GuiRouting, SearchesByNamePathAndType) {
   EXPECT_EQ(Root().ComponentByName("leaf"), nullptr);
   EXPECT_FALSE(b.Saveable());
   EXPECT_FALSE(b.Visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuiRouting, TheDebugDumpShowsEveryDebugPropertyOfTheLineageAndTheChildren) {
+  TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 0, 0, 10, 10);
+  TTestButton& ok = Add(panel, "TJWLButton", "Ok", 1, 2, 3, 4);
+  ok.SetCaption("Go");
+  ok.SetStyle(1);
+  const std::string dump = JWLDumpControl(panel);
+  for (const char* line : {"TTestPanel Panel\n", "  MarginLeft = 0\n", "    TJWLButton Ok\n", "      Left = 1\n",
+                           "      Caption = \"Go\"\n", "      Style = Raised\n", "      Anchor = 5\n"})
+    EXPECT_NE(dump.find(line), std::string::npos) << line << "\nin:\n" << dump;
+  EXPECT_EQ(dump.find("ClassName"), std::string::npos);  // not a debug property
 }
 
 }  // namespace
