@@ -2,6 +2,7 @@
 #include "platform/backend/sdl_gl/sdl_keys.h"
 #include "platform/bsl_input.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 namespace bsl::test {
