@@ -13,7 +13,9 @@
 #include <unordered_set>
 #include <vector>
 
+class TJWLFont;
 class TJWLFontList;
+class TJWLImage;
 class TJWLImageList;
 
 struct TJWLGuiViewport {
@@ -45,6 +47,26 @@ class TJWLGuiEngine {
   // Whether control is alive in this engine (a script may hold a control that was freed).
   bool IsLive(const TJWLControl* control) const { return FLive.contains(control); }
 
+  // [SECTION] Resources (images and fonts are found in the lists above, else loaded into them)
+  // Stored with a trailing separator; empty clears it.
+  void SetDataFolder(const std::string& path);
+  // The data folder, or when none is set the parent of the project file's folder.
+  std::string GetDataFolder() const;
+  // The data root images and fonts are loaded from (see the definition).
+  std::string GetParentDirectory() const;
+  // The named image; loaded when forced, or when images load automatically and the project's load list
+  // asks for it. Null (after a log line) when nothing is found.
+  TJWLImage* SelectOrLoadImage(std::string_view name, bool force = false);
+  // folder + name + ".png", ".jpg" or ".jwlimg", the first that exists, loaded into the image list.
+  TJWLImage* LoadImageIfExists(const std::string& folder, std::string_view name);
+  // Null for the built-in font name, without a font list, and when no file loads.
+  TJWLFont* SelectOrLoadFont(const std::string& name);
+  bool AutoLoadImages() const { return FAutoLoadImages; }
+  void SetAutoLoadImages(bool on) { FAutoLoadImages = on; }
+  // Names of the images this engine loaded by itself, and of every image it handed out.
+  const std::vector<std::string>& AutoLoadedImages() const { return FAutoLoadedImages; }
+  const std::vector<std::string>& LevelImages() const { return FLevelImages; }
+
   // [SECTION] Project
   TJWLGuiProject& Project() { return *FProject; }
   TJWLContainer& GetRoot() { return FProject->Root(); }
@@ -62,6 +84,11 @@ class TJWLGuiEngine {
   const TJWLGuiViewport& Viewport() const { return FViewport; }
   void SetViewport(const TJWLGuiViewport& viewport);
   int WaitToUpdate() const { return FWaitToUpdate; }
+  // The root's alpha and visibility.
+  float GetAlpha() { return GetRoot().Alpha(); }
+  void SetAlpha(float alpha) { GetRoot().SetAlpha(alpha); }
+  bool GetVisible() { return GetRoot().Visible(); }
+  void SetVisible(bool visible) { GetRoot().SetVisible(visible); }
 
   // [SECTION] Frame
   virtual void Update(float frameTime);
@@ -157,6 +184,10 @@ class TJWLGuiEngine {
   bool FCameraNeedReset = false;
   std::string FErrorMessage;
   std::string FProgramFolder;
+  std::string FDataFolder;
+  bool FAutoLoadImages = true;
+  std::vector<std::string> FAutoLoadedImages;
+  std::vector<std::string> FLevelImages;
   std::string FPendingLoad;
 };
 
