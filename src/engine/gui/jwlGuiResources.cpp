@@ -51,14 +51,18 @@ std::string TJWLGuiEngine::GetParentDirectory() const {
 
 TJWLImage* TJWLGuiEngine::LoadImageIfExists(const std::string& folder, std::string_view name) {
   if (!FImages) return nullptr;
+  // Names ignore case but this file system does not: the name as written, then in lower case.
+  const std::string spellings[] = {std::string(name), JWLLowerCase(name)};
   for (const char* extension : {".png", ".jpg", ".jwlimg"}) {
-    const std::string fileName = folder + std::string(name) + extension;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) continue;
-    try {
-      return &FImages->LoadImage(fileName, name);
-    } catch (const std::exception& e) {
-      log_Add("Could not load image " + fileName + ": " + e.what());
+    for (const std::string& spelling : spellings) {
+      const std::string fileName = folder + spelling + extension;
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(fileName, error)) continue;
+      try {
+        return &FImages->LoadImage(fileName, name);
+      } catch (const std::exception& e) {
+        log_Add("Could not load image " + fileName + ": " + e.what());
+      }
     }
   }
   return nullptr;

@@ -1,0 +1,95 @@
+// Where a GUI's images and fonts come from: the data root, the searched folders, the load list.
+#include "gui_fixture.h"
+
+#include "engine/graphics/jwlFontList.h"
+#include "engine/graphics/jwlImageList.h"
+#include "engine/graphics/jwlPng.h"
+#include "engine/graphics/jwlStream.h"
+#include "platform/internal/bsl_core.h"
+#include "platform/internal/bsl_texture_store.h"
+
+#include <filesystem>
+
+namespace {
+
+using GuiResources = TGuiTest;
+
+TEST_F(GuiResources, TheDataRootComesFromTheBaseFolderTheDefaultPathOrTheFileName) {
+  TJWLGuiProject& p = Engine.Project();
+  const struct {
+    const char* Base;
+    const char* DefaultPath;
+    const char* FileName;
+    const char* Root;
+  } cases[] = {
+      {"/games/x", "", "", "/games/x/"},
+      {"", "C:\\game\\data\\gui\\menu.jwlgui", "", "C:\\game\\data\\"},
+      {"", "", "/opt/game/data/gui/menu.jwlgui", "/opt/game/data/"},
+      {"", "", "/opt/game/content/gui/menu.jwlgui", "/opt/game/content/data/"},
+  };
+  for (const auto& c : cases) {
+    p.DiretorioBase = c.Base;
+    p.GuiDefaultPath = c.DefaultPath;
+    p.FileName = c.FileName;
+    EXPECT_EQ(Engine.GetParentDirectory(), c.Root) << c.Base << c.DefaultPath << c.FileName;
+  }
+  EXPECT_EQ(Engine.GetDataFolder(), "/opt/game/content/");
+  Engine.SetDataFolder("/data");
+  EXPECT_EQ(Engine.GetDataFolder(), "/data/");
+}
+
+class GuiImages : public TGuiTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(bsl::OpenWindow("headless", bsl::TWindowMode{64, 64}, "test", false));
+    const uint32_t pixels[4] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF};
+    std::filesystem::create_directories(Folder.Path("data/images/story"));
+    JWLSaveFile(Folder.Path("data/images/story/scroll.png"), JWLEncodePng(2, 2, pixels));
+    Engine.Project().DiretorioBase = Folder.Path("data");
+    Engine.SetImages(&Images);
+  }
+  void TearDown() override {
+    Images.Clear();
+    bsl::CloseWindow();
+    bsl::FreeAllTextures();
+  }
+  TTempDir Folder;
+  TJWLImageList Images;
+};
+
+TEST_F(GuiImages, ImagesLoadWhenForcedOrListedAndAreRecorded) {
+  TGuiLog log;
+  EXPECT_EQ(Engine.SelectOrLoadImage("scroll"), nullptr);  // neither forced nor listed: not loaded
+  EXPECT_EQ(Images.Count(), 0);
+  TJWLImage* image = Engine.SelectOrLoadImage("Scroll", true);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->Width, 2);
+  EXPECT_EQ(Engine.AutoLoadedImages(), (std::vector<std::string>{"scroll"}));
+  const TJWLAutoLoadImage* listed = Engine.Project().ImagesControlLoading.Find("scroll");
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->DefaultLoadBehavior, 1);
+  EXPECT_EQ(listed->DefaultUnloadBehavior, 0);
+  EXPECT_EQ(Engine.SelectOrLoadImage("SCROLL"), image);  // found in the list now
+  EXPECT_EQ(Engine.LevelImages(), (std::vector<std::string>{"scroll"}));
+  EXPECT_EQ(Engine.SelectOrLoadImage("nothing", true), nullptr);
+  EXPECT_NE(log.Text().find("Could not load image nothing"), std::string::npos);
+  // A listed image loads by itself unless automatic loading is off.
+  Images.Clear();
+  Engine.SetAutoLoadImages(false);
+  EXPECT_EQ(Engine.SelectOrLoadImage("scroll"), nullptr);
+  Engine.SetAutoLoadImages(true);
+  EXPECT_NE(Engine.SelectOrLoadImage("scroll"), nullptr);
+}
+
+TEST_F(GuiResources, FontsComeFromTheEnginesListAndTheBuiltInNameLoadsNothing) {
+  EXPECT_EQ(Engine.SelectOrLoadFont("anything"), nullptr);  // no font list yet
+  TJWLFontList fonts;
+  Engine.SetFonts(&fonts);
+  EXPECT_EQ(Engine.SelectOrLoadFont("arial8px"), nullptr);
+  Engine.Project().DiretorioBase = "/nonexistent/";
+  TGuiLog log;
+  EXPECT_EQ(Engine.SelectOrLoadFont("title"), nullptr);
+  EXPECT_NE(log.Text().find("Could not load font"), std::string::npos) << log.Text();
+}
+
+}  // namespace
