@@ -3,6 +3,8 @@
 #include "file_builder.h"
 #include "gui_fixture.h"
 
+#include <filesystem>
+
 
 namespace {
 
@@ -212,6 +214,20 @@ TEST_F(GuiFile, MergingAddsUnsaveableControlsAndAppendsTheScript) {
   ASSERT_TRUE(other.LoadFromBytes(Engine.Project().SaveToBytes(true), "saved.jwlgui"));
   EXPECT_EQ(other.Project().Script, "a = 1");
   EXPECT_EQ(other.GetRoot().Controls().Count(), 1u);
+}
+
+TEST_F(GuiFile, SavingAFileWritesItsCompanionsAndTheLoadListReadsAlone) {
+  TTempDir folder;
+  JWLSaveFile(folder.Path("menu.load_img"), std::vector<uint8_t>{'x'});
+  Engine.SfxList() = {"click", "whoosh"};
+  Engine.Project().ImagesControlLoading.Items() = {{1, "images/a.png", "a", 0}};
+  Engine.Project().SaveToFile(folder.Path("menu.jwlgui"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("menu.load_img")));
+  const std::vector<uint8_t> sounds = JWLLoadFile(folder.Path("menu.load_sfx"));
+  EXPECT_EQ(std::string(sounds.begin(), sounds.end()), "click\r\nwhoosh\r\n");
+  const TJWLAutoLoadImages info = JWLReadGuiLoadingInfo(JWLLoadFile(folder.Path("menu.jwlgui")));
+  EXPECT_EQ(info.Items(), Engine.Project().ImagesControlLoading.Items());
+  EXPECT_THROW(JWLReadGuiLoadingInfo(std::vector<uint8_t>{'J', 'W', 'L'}), EJWLError);
 }
 
 TEST_F(GuiFile, LoadingFromDiskNamesAMissingFile) {

@@ -81,6 +81,24 @@ TEST_F(GuiImages, ImagesLoadWhenForcedOrListedAndAreRecorded) {
   EXPECT_NE(Engine.SelectOrLoadImage("scroll"), nullptr);
 }
 
+TEST_F(GuiImages, ReplacingTheProjectUnloadsItsMarkedImagesButARefusedFileUnloadsNothing) {
+  ASSERT_NE(Engine.SelectOrLoadImage("scroll", true), nullptr);
+  Images.Add("particle_star");
+  Images.Add("kept");
+  Engine.Project().ImagesControlLoading.Items() = {{1, "", "scroll", 1}, {1, "", "particle_star", 1}, {0, "", "kept", 1}};
+  TJWLGuiProject refused(Engine);
+  refused.ImagesControlLoading.Items() = {{1, "", "kept", 1}};
+  std::vector<uint8_t> bytes = refused.SaveToBytes();
+  refused.ImagesControlLoading.Items().clear();
+  bytes.resize(bytes.size() - 1);
+  EXPECT_FALSE(Engine.LoadFromBytes(bytes, "cut.jwlgui"));
+  EXPECT_EQ(Images.Count(), 3);
+  ASSERT_TRUE(Engine.LoadFromBytes(TJWLGuiProject(Engine).SaveToBytes(), "next.jwlgui"));
+  EXPECT_EQ(Images.IndexOf("scroll"), -1);
+  EXPECT_GE(Images.IndexOf("particle_star"), 0);
+  EXPECT_GE(Images.IndexOf("kept"), 0);
+}
+
 TEST_F(GuiResources, FontsComeFromTheEnginesListAndTheBuiltInNameLoadsNothing) {
   EXPECT_EQ(Engine.SelectOrLoadFont("anything"), nullptr);  // no font list yet
   TJWLFontList fonts;

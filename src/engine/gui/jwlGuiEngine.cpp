@@ -76,6 +76,7 @@ bool TJWLGuiEngine::LoadFromBytes(std::span<const uint8_t> bytes, const std::str
     loaded->ReadFrom(reader);
   } catch (const std::exception& e) {
     log_Add("Could not load the GUI file " + fileName + ": " + e.what());
+    loaded->ImagesControlLoading.Items().clear();  // its images belong to whoever loaded them
     return false;
   }
   FHover = FPressed = FFocused = FDragged = nullptr;
@@ -95,8 +96,9 @@ bool TJWLGuiEngine::LoadFromBytes(std::span<const uint8_t> bytes, const std::str
       control.SetSaveable(false);
       control.SetParent(project.Root());
     }
-    for (TJWLAutoLoadImage& item : loaded->ImagesControlLoading.Items())
-      project.ImagesControlLoading.Items().push_back(std::move(item));
+    auto& items = loaded->ImagesControlLoading.Items();
+    project.ImagesControlLoading.Items().insert(project.ImagesControlLoading.Items().end(), items.begin(), items.end());
+    items.clear();
     project.Actions = std::move(loaded->Actions);
     for (TJWLLanguageRecord& language : loaded->Translations) project.Translations.push_back(std::move(language));
     project.SetWidth(loaded->Width());

@@ -66,6 +66,8 @@ class TJWLGuiEngine {
   // Names of the images this engine loaded by itself, and of every image it handed out.
   const std::vector<std::string>& AutoLoadedImages() const { return FAutoLoadedImages; }
   const std::vector<std::string>& LevelImages() const { return FLevelImages; }
+  // Sound names written beside a saved project for the asset loader.
+  std::vector<std::string>& SfxList() { return FSfxList; }
 
   // [SECTION] Project
   TJWLGuiProject& Project() { return *FProject; }
@@ -188,6 +190,7 @@ class TJWLGuiEngine {
   bool FAutoLoadImages = true;
   std::vector<std::string> FAutoLoadedImages;
   std::vector<std::string> FLevelImages;
+  std::vector<std::string> FSfxList;
   std::string FPendingLoad;
 };
 

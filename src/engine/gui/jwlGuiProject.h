@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,10 @@ class TJWLGuiProject {
   static constexpr uint32_t FileVersion = 5;
 
   explicit TJWLGuiProject(TJWLGuiEngine& engine);
+  // Unloads the images the load list marks for it.
+  ~TJWLGuiProject();
+  TJWLGuiProject(const TJWLGuiProject&) = delete;
+  TJWLGuiProject& operator=(const TJWLGuiProject&) = delete;
 
   TJWLGuiEngine& Engine() const { return FEngine; }
   TJWLContainer& Root() const { return *FRoot; }
@@ -82,6 +87,11 @@ class TJWLGuiProject {
   // Reads a whole file into this (fresh) project; throws EJWLError. With onlyLoadingInfo it stops after
   // the image load list.
   void ReadFrom(TJWLReader& reader, bool onlyLoadingInfo = false);
+  // Saves beside the old file (throws EJWLError), deletes the companion ".load_img" and writes the
+  // engine's sound names, one a line, to the companion ".load_sfx".
+  void SaveToFile(const std::string& fileName, bool asLoaded = false) const;
+  // Deletes from the engine's image list every listed image marked for unloading, particles excepted.
+  void AutoUnloadImages() const;
 
  private:
   TJWLGuiEngine& FEngine;
@@ -89,6 +99,10 @@ class TJWLGuiProject {
   int32_t FWidth = 800;
   int32_t FHeight = 600;
 };
+
+// The image load list of a GUI file, read without its controls (what the loading thread preloads);
+// throws EJWLError.
+TJWLAutoLoadImages JWLReadGuiLoadingInfo(std::span<const uint8_t> bytes);
 
 // A control list: the count of saveable controls, then each one's class name and record.
 void JWLWriteControlList(TJWLWriter& writer, const TJWLContainer& parent);

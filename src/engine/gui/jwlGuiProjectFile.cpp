@@ -89,7 +89,35 @@ void WriteTranslations(TJWLWriter& writer, const std::vector<TJWLLanguageRecord>
   }
 }
 
+// The header up to the image load list; returns the file version.
+uint32_t ReadHeader(TJWLReader& reader, std::string& guiDefaultPath, TJWLAutoLoadImages& images) {
+  reader.ExpectIdent(kIdent, kNotGui);
+  const uint32_t version = reader.ReadCardinal();
+  if (version > TJWLGuiProject::FileVersion)
+    throw JWLVersionError("Gui File", static_cast<int32_t>(version), static_cast<int32_t>(TJWLGuiProject::FileVersion));
+  if (version > 2) guiDefaultPath = reader.ReadString();
+  if (version > 3) {
+    auto& items = images.Items();
+    items.resize(reader.ReadCount(2 * kMinString + 4, "image load list entry"));
+    for (TJWLAutoLoadImage& item : items) {
+      item.Name = reader.ReadString();
+      item.FileName = reader.ReadString();
+      item.DefaultUnloadBehavior = reader.ReadInteger();
+      item.DefaultLoadBehavior = version >= 5 ? reader.ReadInteger() : 1;
+    }
+  }
+  return version;
+}
+
 }  // namespace
+
+TJWLAutoLoadImages JWLReadGuiLoadingInfo(std::span<const uint8_t> bytes) {
+  TJWLReader reader(bytes);
+  std::string path;
+  TJWLAutoLoadImages images;
+  ReadHeader(reader, path, images);
+  return images;
+}
 
 void JWLReadControlList(TJWLReader& reader, TJWLContainer& parent) {
   if (Depth(parent) >= kMaxDepth) throw EJWLError("Gui File: containers nested deeper than " + std::to_string(kMaxDepth));
@@ -114,21 +142,7 @@ void JWLWriteControlList(TJWLWriter& writer, const TJWLContainer& parent) {
 }
 
 void TJWLGuiProject::ReadFrom(TJWLReader& reader, bool onlyLoadingInfo) {
-  reader.ExpectIdent(kIdent, kNotGui);
-  const uint32_t version = reader.ReadCardinal();
-  if (version > FileVersion)
-    throw JWLVersionError("Gui File", static_cast<int32_t>(version), static_cast<int32_t>(FileVersion));
-  if (version > 2) GuiDefaultPath = reader.ReadString();
-  if (version > 3) {
-    auto& items = ImagesControlLoading.Items();
-    items.resize(reader.ReadCount(2 * kMinString + 4, "image load list entry"));
-    for (TJWLAutoLoadImage& item : items) {
-      item.Name = reader.ReadString();
-      item.FileName = reader.ReadString();
-      item.DefaultUnloadBehavior = reader.ReadInteger();
-      item.DefaultLoadBehavior = version >= 5 ? reader.ReadInteger() : 1;
-    }
-  }
+  ReadHeader(reader, GuiDefaultPath, ImagesControlLoading);
   if (onlyLoadingInfo) return;
   Name = reader.ReadString();
   Author = reader.ReadString();
