@@ -2,6 +2,7 @@
 #include "gui_fixture.h"
 
 #include "engine/graphics/jwlFontList.h"
+#include "engine/gui/jwlGuiFont.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlPng.h"
 #include "engine/graphics/jwlStream.h"
@@ -108,6 +109,37 @@ TEST_F(GuiResources, FontsComeFromTheEnginesListAndTheBuiltInNameLoadsNothing) {
   TGuiLog log;
   EXPECT_EQ(Engine.SelectOrLoadFont("title"), nullptr);
   EXPECT_NE(log.Text().find("Could not load font"), std::string::npos) << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuiResources, AControlsTextStyleIsAScriptObjectWithItsFiveFields) {
+  EXPECT_THROW(TJWLGuiFont(nullptr), std::invalid_argument);
+  TJWLFontList fonts;
+  fonts.Add(std::make_unique<TJWLFont>()).Name = "body";
+  Engine.SetFonts(&fonts);
+  TJWLGuiFont style(&Root());
+  EXPECT_EQ(style.Name(), "body");  // the engine's first font
+  EXPECT_EQ(style.Font(), &fonts.Items(0));
+  Engine.Init(false);
+  lua_State* L = Engine.Script().LuaState();
+  JWLPushFont(L, &style);
+  lua_setglobal(L, "style");
+  std::string error;
+  Engine.Script().OnError = [&](TJWLScript&, const std::string& message) { error = message; };
+  ASSERT_TRUE(Engine.Script().RunString("style.Color1 = 4278190335; style.OffsetX = 2.5; style.Name = 'BODY'\n"
+                                        "style.Color2 = style.Color1 - 1"))
+      << error;
+  EXPECT_EQ(style.Color1, 0xFF0000FFu);
+  EXPECT_EQ(style.Color2, 0xFF0000FEu);
+  EXPECT_EQ(style.Offset.X, 2.5f);
+  EXPECT_EQ(style.Font(), &fonts.Items(0));
+  EXPECT_FALSE(Engine.Script().RunString("style.Size = 3"));
+  EXPECT_NE(error.find("Property \"Font.Size\" is not scriptable."), std::string::npos) << error;
+  EXPECT_FALSE(Engine.Script().RunString("local x = style.Color1 + TJWLGuiEngine.Cursor.Nope"));
+  EXPECT_NE(error.find("Property \"Image.Nope\" is not scriptable."), std::string::npos) << error;
 }
 
 }  // namespace
