@@ -45,6 +45,19 @@ const TJWLControlClass TTestRadio::Class = {"TJWLRadioBox", &TJWLControl::Class,
 const TJWLControlClass TTestGameContainer::Class = {"TJWLGameContainer", &TJWLContainer::Class,
                                                     &JWLCreateControl<TTestGameContainer>, kGameContainerProperties};
 
+void TTestButton::mousePressed(const TJWLMouseEvent& e) {
+  FClick.Pressed(*this);
+  TRecording::mousePressed(e);
+}
+
+void TTestButton::mouseReleased(const TJWLMouseEvent& e) {
+  TRecording::mouseReleased(e);
+  if (FClick.Released(*this, e)) {
+    static_cast<TTestEngine&>(Engine()).Heard.push_back(Name() + " clicked");
+    Engine().ExecuteEvent(this, FOnClick);
+  }
+}
+
 TTestEngine::TTestEngine() {
   for (const TJWLControlClass* c : {&TTestButton::Class, &TTestButtonFont::Class, &TTestPanel::Class,
                                     &TTestGameDialog::Class, &TTestCamada::Class, &TTestRadio::Class,

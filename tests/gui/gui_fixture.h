@@ -2,6 +2,7 @@
 // ask about, and helpers to feed events and build files.
 #pragma once
 
+#include "engine/gui/jwlGuiBehavior.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "support/temp_dir.h"
 
@@ -60,6 +61,9 @@ class TTestButton : public TRecording<TJWLControl> {
   void SetLevel(int32_t v) { FLevel = v; }
   uint8_t Style() const { return FStyle; }
   void SetStyle(uint8_t v) { FStyle = v; }
+  // A click runs OnClick.
+  void mousePressed(const TJWLMouseEvent& e) override;
+  void mouseReleased(const TJWLMouseEvent& e) override;
 
  private:
   std::string FCaption;
@@ -67,6 +71,7 @@ class TTestButton : public TRecording<TJWLControl> {
   bool FEnter = false;
   int32_t FLevel = 50;
   uint8_t FStyle = 0;
+  TJWLClickBehavior FClick;
 };
 
 using TRecordingControl = TRecording<TJWLControl>;

@@ -118,7 +118,7 @@ TEST_F(GuiLua, MouseEventsReachTheirHandlersInOrder) {
   EXPECT_EQ(TakePrinted(), (Strings{"entered Panel", "exited Panel", "entered Ok", "pressed Ok", "released Ok",
                                     "exited Ok", "entered Panel"}));
   EXPECT_EQ(Heard(), (Strings{"Panel entered", "Panel exited", "Ok entered", "Ok pressed", "Ok released",
-                              "Ok dropped on Ok", "Ok pressed", "Ok exited", "Panel entered", "Ok dragged over Panel"}));
+                              "Ok clicked", "Ok dropped on Ok", "Ok pressed", "Ok exited", "Panel entered", "Ok dragged over Panel"}));
 }
 
 TEST_F(GuiLua, ExecuteEventReturnsTheHandlersNumberAndSurvivesErrors) {

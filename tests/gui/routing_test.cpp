@@ -43,7 +43,7 @@ TEST_F(GuiRouting, PressAndReleaseOnTheSameControl) {
   EXPECT_EQ(Engine.Hover(), &A);
   EXPECT_TRUE(A.HasState(csFocused) && A.HasState(csPressed) && A.HasState(csDragged) && A.HasState(csDown));
   Release(10, 10);
-  EXPECT_EQ(Heard(), (Strings{"A released", "A dropped on A"}));
+  EXPECT_EQ(Heard(), (Strings{"A released", "A clicked", "A dropped on A"}));
   EXPECT_EQ(Engine.Pressed(), nullptr);
   EXPECT_EQ(Engine.Dragged(), nullptr);
   EXPECT_FALSE(A.HasState(csPressed) || A.HasState(csDragged));
@@ -57,8 +57,40 @@ TEST_F(GuiRouting, DragFromOneControlAndReleaseOnAnother) {
   EXPECT_EQ(Heard(), (Strings{"A pressed", "A exited", "B entered", "A dragged over B"}));
   Release(210, 10);
   // The release goes to the control under the mouse; the dragged one hears where it was dropped.
-  EXPECT_EQ(Heard(), (Strings{"B released", "A dropped on B"}));
+  EXPECT_EQ(Heard(), (Strings{"B released", "A dropped on B"}));  // B was not pressed: no click
   EXPECT_EQ(Engine.Focused(), &A);
+}
+
+TEST_F(GuiRouting, AClickNeedsAPressOnTheEnabledControlAndAReleaseInsideIt) {
+  Press(10, 10);
+  Release(10, 10);
+  B.SetEnabled(false);
+  Press(210, 10);
+  Release(210, 10);
+  B.SetEnabled(true);
+  Press(210, 10);
+  Move(5, 5);
+  Release(290, 45);
+  EXPECT_EQ(Heard(), (Strings{"A pressed", "A released", "A clicked", "A dropped on A", "B pressed", "B released",
+                              "B dropped on B", "B pressed", "B exited", "A entered", "B dragged over A",
+                              "B released", "B clicked", "B dropped on B"}));
+  Press(210, 10);
+  Release(10, 10);  // released on A, which was not pressed; a release hovers without entered or exited
+  EXPECT_EQ(Heard(), (Strings{"B pressed", "A released", "B dropped on A"}));
+}
+
+TEST_F(GuiRouting, AControlReplacesAnotherInPlaceByName) {
+  TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 0, 0, 10, 10);
+  Add(panel, "TJWLButton", "First", 0, 0, 1, 1);
+  Add(panel, "TJWLButton", "Old", 0, 0, 1, 1);
+  Add(panel, "TJWLButton", "Last", 0, 0, 1, 1);
+  auto replacement = std::make_unique<TTestRadio>(Engine);
+  replacement->SetName("Fresh");
+  EXPECT_TRUE(Root().SetComponentByName("old", std::move(replacement)));
+  ASSERT_EQ(panel.Controls().Count(), 3u);
+  EXPECT_EQ(panel.Controls()[1].Name(), "Fresh");
+  EXPECT_EQ(panel.Controls()[1].Parent(), &panel);
+  EXPECT_FALSE(Root().SetComponentByName("Old", std::make_unique<TTestRadio>(Engine)));
 }
 
 TEST_F(GuiRouting, AReleaseOverNothingKeepsThePressAndTheNextPressReplacesIt) {

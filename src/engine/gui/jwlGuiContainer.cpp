@@ -77,6 +77,19 @@ void TJWLContainer::ComponentsByType(std::string_view className, std::vector<TJW
   }
 }
 
+bool TJWLContainer::SetComponentByName(std::string_view name, std::unique_ptr<TJWLControl> control) {
+  TJWLControl* target = ComponentByName(name);
+  if (!target) return false;
+  TJWLControlList& siblings = target->Parent()->Controls();
+  const size_t index = static_cast<size_t>(siblings.IndexOf(*target));
+  const std::string keep = control->Name();
+  siblings.Delete(index);
+  TJWLControl& added = siblings.Add(std::move(control));
+  added.SetName(keep);
+  siblings.Move(siblings.Count() - 1, index);
+  return true;
+}
+
 void TJWLContainer::Update(float frameTime) {
   TJWLControl::Update(frameTime);
   // By index: a handler may add children while the frame runs.

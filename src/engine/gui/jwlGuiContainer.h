@@ -33,6 +33,9 @@ class TJWLContainer : public TJWLControl {
   // Every live control whose class or parent class has the name; containers that do not match are
   // searched inside.
   void ComponentsByType(std::string_view className, std::vector<TJWLControl*>& list) const;
+  // Puts control in the place of the first live control of that name, depth-first, and frees that
+  // one; false when none has the name.
+  bool SetComponentByName(std::string_view name, std::unique_ptr<TJWLControl> control);
   void Clear() { FControls.Clear(); }
 
   void Update(float frameTime) override;
