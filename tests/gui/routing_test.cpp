@@ -2,7 +2,9 @@
 // modal controls, game dialogs, disabled and invisible controls.
 #include "gui_fixture.h"
 #include "engine/gui/jwlGuiDump.h"
+#include "platform/backend/window_backend.h"
 #include "platform/bsl_input.h"
+#include "platform/internal/bsl_frame_hooks.h"
 
 #include <stdexcept>
 
@@ -192,6 +194,22 @@ TEST_F(GuiRouting, TabMovesTheFocusAlongVisibleSiblingsAndWraps) {
   Key(JWL_KEY_RELEASED, K_TAB);  // every sibling invisible: the focus stays
   EXPECT_EQ(Engine.Focused(), &A);
   EXPECT_TRUE(A.HasState(csFocused));
+}
+
+TEST_F(GuiRouting, FocusingAnEditStartsTextInputWithItsTextAndLeavingItEndsIt) {
+  auto& edit = Add<TTestEdit>(Root(), "TJWLEdit", "Edit", 400, 0, 100, 20);
+  edit.SetText("abc");
+  Press(410, 10);
+  EXPECT_EQ(key_GetText(), "abc");
+  bsl::TWindowEvent typed;
+  typed.Kind = bsl::TWindowEventKind::Text;
+  typed.Text = std::string(300, 'x');  // no length limit
+  bsl::InputHandleEvent(typed);
+  EXPECT_EQ(key_GetText().size(), 303u);
+  Press(10, 10);
+  bsl::InputHandleEvent(typed);
+  EXPECT_EQ(key_GetText().size(), 303u);  // no longer reading
+  key_EndReadText();
 }
 
 TEST_F(GuiRouting, KeysReachEnabledListenersFirstThenTheFocusedControl) {

@@ -2,6 +2,7 @@
 // the modal stack, and the keys.
 #include "engine/gui/jwlGuiEngine.h"
 
+#include "platform/bsl_app.h"
 #include "platform/bsl_input.h"
 
 #include <algorithm>
@@ -72,7 +73,10 @@ void TJWLGuiEngine::SetFocused(TJWLControl* control) {
   FFocused = control;
   if (FFocused) FFocused->IncludeState(csFocused);
   key_EndReadText();
-  if (FFocused && FFocused->InheritsFrom("TJWLEdit")) key_BeginReadText(JWLControlText(*FFocused, "Text"), 0);
+  if (FFocused && FFocused->InheritsFrom("TJWLEdit")) {
+    bsl_Enable(APP_USE_ENGLISH_INPUT);
+    key_BeginReadText(JWLControlText(*FFocused, "Text"), -1);
+  }
 }
 
 void TJWLGuiEngine::SetPressed(TJWLControl* control) {
