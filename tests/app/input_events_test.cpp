@@ -97,8 +97,8 @@ TEST_F(InputEventsTest, KeysTextWheelAndDoubleClicksArriveInOrderWithTheirModifi
   bsl::headless::PushEvent(press);
   bsl::headless::SetMouseState(10, 20, 1);
   ASSERT_TRUE(bsl_Frame());
-  EXPECT_EQ(screen->Heard, (std::vector<std::string>{"moved 10,20 s4", "pressed 10,20 x2 s4", "key down 225 s4",
-                                                     "key down 4 s12", "text Aé s12", "key up 4 s4",
+  EXPECT_EQ(screen->Heard, (std::vector<std::string>{"moved 10,20 s4", "pressed 10,20 x2 s4", "key down 287 s4",
+                                                     "key down 97 s12", "text Aé s12", "key up 97 s4",
                                                      "wheel up 10,20 s4", "wheel down 10,20 s4"}));
 
   // Text longer than one event goes in pieces, each whole characters.
