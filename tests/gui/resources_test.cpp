@@ -82,6 +82,32 @@ TEST_F(GuiImages, ImagesLoadWhenForcedOrListedAndAreRecorded) {
   EXPECT_NE(Engine.SelectOrLoadImage("scroll"), nullptr);
 }
 
+TEST_F(GuiImages, PicturesFindTheirPatternOrTheOnlyOneOrTheWholeImage) {
+  TJWLImage& sheet = Images.Add("sheet");
+  sheet.Width = 64;
+  sheet.Height = 32;
+  TJWLImage& single = Images.Add("single");
+  for (TJWLImage* image : {&sheet, &single}) image->Patterns.Add("first", 0, 0, 10, 12);
+  sheet.Patterns.Add("second", 10, 0, 20, 22);
+  const struct {
+    const char* Image;
+    const char* Pattern;
+    int Index, Width, Height;
+  } cases[] = {{"sheet", "SECOND", 1, 20, 22}, {"sheet", "none", -1, 64, 32}, {"single", "none", 0, 10, 12},
+               {"missing", "first", -1, 0, 0}, {"", "", -1, 0, 0}};
+  for (const auto& c : cases) {
+    TJWLGuiPicture picture(c.Image, c.Pattern);
+    picture.Resolve(Engine);
+    EXPECT_EQ(picture.PatternIndex(), c.Index) << c.Image << "/" << c.Pattern;
+    EXPECT_EQ(picture.Width(), c.Width) << c.Image << "/" << c.Pattern;
+    EXPECT_EQ(picture.Height(), c.Height) << c.Image << "/" << c.Pattern;
+  }
+  // A script's write resolves the engine's cursor at once.
+  Engine.Init(false);
+  ASSERT_TRUE(Engine.Script().RunString("TJWLGuiEngine.Cursor.Image = 'sheet'; TJWLGuiEngine.Cursor.Pattern = 'first'"));
+  EXPECT_EQ(Engine.Project().Cursor.Width(), 10);
+}
+
 TEST_F(GuiImages, ReplacingTheProjectUnloadsItsMarkedImagesButARefusedFileUnloadsNothing) {
   ASSERT_NE(Engine.SelectOrLoadImage("scroll", true), nullptr);
   Images.Add("particle_star");

@@ -9,6 +9,7 @@
 
 TJWLGuiProject::TJWLGuiProject(TJWLGuiEngine& engine)
     : FEngine(engine), FRoot(std::make_unique<TJWLContainer>(engine)) {
+  Cursor.SetEngine(&engine);
   FRoot->SetWidth(static_cast<float>(FWidth));
   FRoot->SetHeight(static_cast<float>(FHeight));
 }
