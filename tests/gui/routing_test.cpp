@@ -81,6 +81,21 @@ TEST_F(GuiRouting, AClickNeedsAPressOnTheEnabledControlAndAReleaseInsideIt) {
   EXPECT_EQ(Heard(), (Strings{"B pressed", "A released", "B dropped on A"}));
 }
 
+TEST_F(GuiRouting, ControlsMoveBetweenParentsButNeverIntoThemselves) {
+  TTestPanel& outer = Add<TTestPanel>(Root(), "TTestPanel", "Outer", 100, 100, 200, 200);
+  TTestPanel& inner = Add<TTestPanel>(outer, "TTestPanel", "Inner", 10, 10, 50, 50);
+  A.SetParent(inner);
+  EXPECT_EQ(A.Parent(), &inner);
+  EXPECT_EQ(Root().Controls().IndexOf(A), -1);
+  EXPECT_EQ(A.GetClientRect().Left, 110);
+  EXPECT_THROW(outer.SetParent(inner), std::logic_error);
+  EXPECT_THROW(Root().SetParent(outer), std::logic_error);
+  EXPECT_EQ(inner.Parent(), &outer);
+  A.MoveToFront();
+  A.SendToBack();
+  EXPECT_EQ(inner.Controls().Count(), 1u);
+}
+
 TEST_F(GuiRouting, AControlReplacesAnotherInPlaceByName) {
   TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 0, 0, 10, 10);
   Add(panel, "TJWLButton", "First", 0, 0, 1, 1);

@@ -123,6 +123,9 @@ void TJWLControl::Dead(bool really) {
 }
 
 void TJWLControl::SetParent(TJWLContainer& parent) {
+  // Only a parent's list owns a control, and a control cannot hold itself.
+  if (!FParent) throw std::logic_error("A control without a parent cannot move to another.");
+  if (parent.IsChildOf(this)) throw std::logic_error("A control cannot move into itself.");
   std::unique_ptr<TJWLControl> self = FParent->Controls().Remove(*this);
   parent.Controls().Add(std::move(self));
   Transform();
@@ -228,6 +231,7 @@ void TJWLControl::Update(float frameTime) {
     if (FDelaySetControlVisible <= 0) SetVisible(true);
   }
   if (HasState(csPressed) && !mouse_Down(M_BLEFT)) ExcludeState(csPressed);
+  if (FDead) Dead(true);
 }
 
 void TJWLControl::RunMouseEvent(TMouseEventName which) {
