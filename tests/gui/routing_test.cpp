@@ -96,6 +96,40 @@ TEST_F(GuiRouting, ControlsMoveBetweenParentsButNeverIntoThemselves) {
   EXPECT_EQ(inner.Controls().Count(), 1u);
 }
 
+TEST_F(GuiRouting, AlphaAnglesSnapshotsAndZOrderFollowTheTree) {
+  TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 100, 50, 200, 200);
+  panel.SetMarginTop(5);
+  TTestButton& c = Add(panel, "TJWLButton", "C", 10, 10, 20, 20);
+  TTestButton& d = Add(panel, "TJWLButton", "D", 0, 0, 20, 20);
+  panel.SetAlpha(0.5f);
+  c.SetAlpha(0.5f);
+  panel.SetRotation(10);
+  c.SetRotation(5);
+  EXPECT_FLOAT_EQ(c.GetFinalAlpha(), 0.25f);
+  EXPECT_FLOAT_EQ(c.GetClientAngle(), 15);
+  EXPECT_EQ(c.ClientToScreen({1, 2}).X, 111);
+  EXPECT_EQ(c.ClientToScreen({1, 2}).Y, 67);
+  EXPECT_EQ(c.ScreenToClient({111, 67}).Y, 2);
+  c.SaveProperties();
+  c.SetLeft(90);
+  c.SetAlpha(0);
+  c.SetScaleX(3);
+  c.LoadProperties();
+  EXPECT_EQ(c.Left(), 10);
+  EXPECT_EQ(c.Alpha(), 0.5f);
+  EXPECT_EQ(c.ScaleX(), 1);
+  EXPECT_TRUE(c.Visible());
+  c.MoveDown();
+  EXPECT_EQ(&panel.Controls()[1], &c);
+  c.MoveUp();
+  EXPECT_EQ(&panel.Controls()[0], &c);
+  c.MoveUp();  // already at the bottom
+  EXPECT_EQ(&panel.Controls()[0], &c);
+  d.SendToBack();
+  EXPECT_EQ(&panel.Controls()[0], &d);
+  EXPECT_TRUE(c.IsChildOf(&panel) && c.IsChildOf(nullptr) && !panel.IsChildOf(&c));
+}
+
 TEST_F(GuiRouting, AControlReplacesAnotherInPlaceByName) {
   TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 0, 0, 10, 10);
   Add(panel, "TJWLButton", "First", 0, 0, 1, 1);

@@ -12,7 +12,6 @@ class TJWLClickBehavior {
   void Pressed(const TJWLControl& control);
   // True when this release completes a click; the press is forgotten either way.
   bool Released(const TJWLControl& control, const TJWLMouseEvent& event);
-  bool Armed() const { return FArmed; }
 
  private:
   bool FArmed = false;
