@@ -32,6 +32,8 @@ class TRecording : public TBase {
   void keyPressed(const TJWLKeyboardEvent& e) override { Hear("key down " + std::to_string(e.Key)); }
   void keyReleased(const TJWLKeyboardEvent& e) override { Hear("key up " + std::to_string(e.Key)); }
   void keyCharacter(const TJWLTextEvent& e) override { Hear(std::string("text ") + e.Text); }
+  void Render() override { Hear("render", [&] { TBase::Render(); }); }
+  void RenderFront() override { Hear("front", [&] { TBase::RenderFront(); }); }
 
  private:
   static std::string Named(const TJWLControl* c) { return c ? c->Name() : "nothing"; }

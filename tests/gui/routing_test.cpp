@@ -130,6 +130,39 @@ TEST_F(GuiRouting, AlphaAnglesSnapshotsAndZOrderFollowTheTree) {
   EXPECT_TRUE(c.IsChildOf(&panel) && c.IsChildOf(nullptr) && !panel.IsChildOf(&c));
 }
 
+TEST_F(GuiRouting, DrawingWalksVisibleControlsBottomToTopInTwoPasses) {
+  TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 0, 0, 10, 10);
+  Add(panel, "TJWLButton", "Low", 0, 0, 1, 1);
+  Add(panel, "TJWLButton", "Hidden", 0, 0, 1, 1).SetVisible(false);
+  Add(panel, "TJWLButton", "High", 0, 0, 1, 1);
+  B.SetVisible(false);
+  Engine.OnRenderGrid = [this](TJWLContainer& c) { Engine.Heard.push_back("grid " + c.Name()); };
+  Engine.Render();
+  EXPECT_EQ(Heard(), (Strings{"grid TJWLContainer", "A render", "Panel render", "grid Panel", "Low render", "High render", "A front",
+                              "Panel front", "Low front", "High front"}));
+  Engine.SetVisible(false);
+  Engine.Render();
+  EXPECT_EQ(Heard(), Strings{});
+}
+
+TEST_F(GuiRouting, TheCameraZoomsBackBeforeItMovesBack) {
+  Engine.Camera = {.X = 10, .Y = -4, .ZoomX = 0.5f, .ZoomY = 1.2f};
+  Engine.ResetaCamera(false);
+  Engine.Update(0.25f);
+  EXPECT_FLOAT_EQ(Engine.Camera.ZoomX, 0.75f);
+  EXPECT_FLOAT_EQ(Engine.Camera.ZoomY, 1.0f);
+  EXPECT_EQ(Engine.Camera.X, 10);  // zoom moved this frame
+  Engine.Update(0.25f);
+  Engine.Update(0.01f);
+  EXPECT_FLOAT_EQ(Engine.Camera.ZoomX, 1.0f);
+  EXPECT_EQ(Engine.Camera.X, 5);
+  EXPECT_EQ(Engine.Camera.Y, 0);
+  EXPECT_TRUE(Engine.CameraNeedReset());
+  Engine.Update(0.01f);
+  EXPECT_EQ(Engine.Camera.X, 0);
+  EXPECT_FALSE(Engine.CameraNeedReset());
+}
+
 TEST_F(GuiRouting, AControlReplacesAnotherInPlaceByName) {
   TTestPanel& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 0, 0, 10, 10);
   Add(panel, "TJWLButton", "First", 0, 0, 1, 1);
