@@ -12,8 +12,10 @@
 
 namespace {
 
-// The Lua registry key under which a script finds its engine.
-int kEngineKey;
+// Its address is the Lua registry key under which a script finds its engine.
+constexpr char kEngineKey = 0;
+
+void PushEngineKey(lua_State* L) { lua_pushlightuserdata(L, const_cast<char*>(&kEngineKey)); }
 
 }  // namespace
 
@@ -31,7 +33,7 @@ TJWLGuiEngine::~TJWLGuiEngine() {
 void TJWLGuiEngine::NewScript() {
   FScript = std::make_unique<TJWLScript>();
   lua_State* L = FScript->LuaState();
-  lua_pushlightuserdata(L, &kEngineKey);
+  PushEngineKey(L);
   lua_pushlightuserdata(L, this);
   lua_rawset(L, LUA_REGISTRYINDEX);
   FScript->OnError = [this](TJWLScript& script, const std::string& message) {
@@ -41,7 +43,7 @@ void TJWLGuiEngine::NewScript() {
 }
 
 TJWLGuiEngine* TJWLGuiEngine::FromLua(lua_State* L) {
-  lua_pushlightuserdata(L, &kEngineKey);
+  PushEngineKey(L);
   lua_rawget(L, LUA_REGISTRYINDEX);
   auto* engine = static_cast<TJWLGuiEngine*>(lua_touserdata(L, -1));
   lua_pop(L, 1);
