@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kButtonCount = 3;
-constexpr int kKeyCount = 512;  // SDL_NUM_SCANCODES
+constexpr int kKeyCount = K_KEY_COUNT;
 
 struct TInputState {
   int MouseX = 0;

@@ -78,7 +78,7 @@ class InputEventsTest : public TGameWithScreen<TRecordingScreen> {
 
 TEST_F(InputEventsTest, KeysTextWheelAndDoubleClicksArriveInOrderWithTheirModifiers) {
   using bsl::TWindowEventKind;
-  constexpr int kLeftShift = 225, kA = 4;
+  constexpr int kLeftShift = K_SHIFT_L, kA = 'a';
   bsl::headless::PushEvent(Event(TWindowEventKind::KeyDown, kLeftShift, KM_SHIFT));
   bsl::headless::PushEvent(Event(TWindowEventKind::KeyDown, kA, KM_SHIFT | KM_CAPS));
   bsl::TWindowEvent typed = Event(TWindowEventKind::Text);
@@ -97,8 +97,8 @@ TEST_F(InputEventsTest, KeysTextWheelAndDoubleClicksArriveInOrderWithTheirModifi
   bsl::headless::PushEvent(press);
   bsl::headless::SetMouseState(10, 20, 1);
   ASSERT_TRUE(bsl_Frame());
-  EXPECT_EQ(screen->Heard, (std::vector<std::string>{"moved 10,20 s4", "pressed 10,20 x2 s4", "key down 225 s4",
-                                                     "key down 4 s12", "text Aé s12", "key up 4 s4",
+  EXPECT_EQ(screen->Heard, (std::vector<std::string>{"moved 10,20 s4", "pressed 10,20 x2 s4", "key down 287 s4",
+                                                     "key down 97 s12", "text Aé s12", "key up 97 s4",
                                                      "wheel up 10,20 s4", "wheel down 10,20 s4"}));
 
   // Text longer than one event goes in pieces, each whole characters.

@@ -38,7 +38,7 @@ class Input : public ::testing::Test {
   }
 };
 
-constexpr int kKeyA = 4;  // scancode of "A"
+constexpr int kKeyA = 'a';
 
 TEST_F(Input, KeyPressAndReleaseLastUntilCleared) {
   Key(TWindowEventKind::KeyDown, kKeyA);
@@ -52,7 +52,7 @@ TEST_F(Input, KeyPressAndReleaseLastUntilCleared) {
   key_ClearState();
   EXPECT_FALSE(key_Press(kKeyA));
   EXPECT_FALSE(key_Up(kKeyA));
-  // Codes outside the scancode table are ignored rather than indexed.
+  // Codes outside the key table are ignored rather than indexed.
   Key(TWindowEventKind::KeyDown, 100000);
   Key(TWindowEventKind::KeyDown, -1);
   EXPECT_FALSE(key_Press(100000));

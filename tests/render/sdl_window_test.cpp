@@ -68,7 +68,7 @@ TEST_F(TSDLWindowTest, TranslatesSdlEventsIntoWindowEvents) {
   };
   const TExpected expected[] = {
       {TWindowEventKind::MouseDown, 2, 2, 10, 20, 0}, {TWindowEventKind::MouseUp, 1, 1, 0, 0, 0},
-      {TWindowEventKind::MouseWheel, 0, 1, 0, -1, 0}, {TWindowEventKind::KeyDown, 0, 1, 0, 0, SDL_SCANCODE_A},
+      {TWindowEventKind::MouseWheel, 0, 1, 0, -1, 0}, {TWindowEventKind::KeyDown, 0, 1, 0, 0, 'a'},
       {TWindowEventKind::Text, 0, 1, 0, 0, 0},        {TWindowEventKind::CloseRequest, 0, 1, 0, 0, 0},
   };
   for (const TExpected& want : expected) {

@@ -43,7 +43,7 @@ struct TJWLMouseEvent {
   int32_t Clicks;  // pressed: 2 for the second press of a double click, else 1
 };
 
-// JWL_KEY_PRESSED (repeats too) and JWL_KEY_RELEASED; the key is the platform's scancode.
+// JWL_KEY_PRESSED (repeats too) and JWL_KEY_RELEASED; the key is a K_* code of bsl_input.h.
 struct TJWLKeyboardEvent {
   TJWLEventType Event;
   TJWLShiftSet Shift;

@@ -30,7 +30,7 @@ struct TWindowEvent {
   int X = 0, Y = 0;      // window pixels (mouse), new size (resize), wheel direction in Y (+1 up, -1 down)
   int Button = 0;        // 0 left, 1 middle, 2 right (after the system's swapped-buttons setting)
   int Clicks = 1;        // 2 for a double click
-  int Key = 0;           // scancode
+  int Key = 0;           // K_* code (bsl_input.h)
   uint32_t Modifiers = 0;  // KM_* bits (keys): modifier keys held, caps lock on
   std::string Text;      // UTF-8 typed text
 };

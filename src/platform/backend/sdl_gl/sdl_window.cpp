@@ -1,6 +1,8 @@
 // The SDL2 window: display modes, the GL context, presentation and event translation.
 #include "platform/backend/sdl_gl/sdl_window.h"
 
+#include "platform/backend/sdl_gl/sdl_keys.h"
+
 #include "platform/bsl_input.h"
 
 #include <algorithm>
@@ -65,8 +67,9 @@ bool Translate(const SDL_Event& e, TWindowEvent& event) {
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      event.Key = TranslateScancode(e.key.keysym.scancode);
+      if (event.Key == 0) return false;
       event.Kind = e.type == SDL_KEYDOWN ? TWindowEventKind::KeyDown : TWindowEventKind::KeyUp;
-      event.Key = e.key.keysym.scancode;
       event.Modifiers = TranslateModifiers(e.key.keysym.mod);
       return true;
     case SDL_TEXTINPUT:

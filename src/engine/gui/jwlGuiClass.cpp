@@ -1,0 +1,48 @@
+// Class entries and the factory.
+#include "engine/gui/jwlGuiClass.h"
+
+#include "engine/graphics/jwlText.h"
+#include "engine/gui/jwlGuiContainer.h"
+
+#include <algorithm>
+
+bool TJWLControlClass::InheritsFrom(std::string_view className) const {
+  for (const TJWLControlClass* c = this; c; c = c->Parent)
+    if (JWLSameText(c->Name, className)) return true;
+  return false;
+}
+
+const TJWLPropertyInfo* TJWLControlClass::FindProperty(std::string_view name, uint8_t flag) const {
+  for (const TJWLControlClass* c = this; c; c = c->Parent)
+    for (const TJWLPropertyInfo& info : c->Properties)
+      if ((info.Flags & flag) && JWLSameText(info.Name, name)) return &info;
+  return nullptr;
+}
+
+std::vector<const TJWLControlClass*> TJWLControlClass::Lineage() const {
+  std::vector<const TJWLControlClass*> lineage;
+  for (const TJWLControlClass* c = this; c; c = c->Parent) lineage.push_back(c);
+  std::reverse(lineage.begin(), lineage.end());
+  return lineage;
+}
+
+TJWLControlFactory TJWLControlFactory::Standard() {
+  TJWLControlFactory factory;
+  factory.Add(TJWLControl::Class);
+  factory.Add(TJWLContainer::Class);
+  return factory;
+}
+
+void TJWLControlFactory::Add(const TJWLControlClass& controlClass) { FClasses.push_back(&controlClass); }
+
+const TJWLControlClass* TJWLControlFactory::Find(std::string_view className) const {
+  for (const TJWLControlClass* c : FClasses)
+    if (JWLSameText(c->Name, className)) return c;
+  return nullptr;
+}
+
+TJWLControl* TJWLControlFactory::CreateControl(std::string_view className, TJWLGuiEngine& engine,
+                                               TJWLContainer& parent) const {
+  const TJWLControlClass* c = Find(className);
+  return c ? &parent.Controls().Add(c->Create(engine)) : nullptr;
+}

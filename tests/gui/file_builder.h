@@ -1,0 +1,31 @@
+// GUI files written by hand from the format's tables, independent of the engine's writer.
+#pragma once
+
+#include "engine/graphics/jwlStream.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TBaseRecord {
+  uint32_t Version = 97;
+  std::string Name = "Ctl";
+  float Left = 10, Top = 20, Width = 30, Height = 40;
+  float ScaleX = 2, ScaleY = 3;  // written when Version > 11
+  int32_t PivotX = 5, PivotY = 6;  // written when Version > 40
+  TJWLCharSize NameSize = csWide;
+};
+
+// The base control's record.
+void WriteBaseRecord(TJWLWriter& w, const TBaseRecord& r);
+// A control list of plain TJWLControl records.
+void WriteControls(TJWLWriter& w, const std::vector<TBaseRecord>& records);
+
+struct TProjectFile {
+  uint32_t Version = 5;
+  std::function<void(TJWLWriter&)> Controls = [](TJWLWriter& w) { WriteControls(w, {TBaseRecord{}}); };
+  bool LangIdent = true;
+};
+
+std::vector<uint8_t> ProjectBytes(const TProjectFile& file);
