@@ -4,11 +4,12 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "platform/backend/headless/headless_record.h"
+#include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
-#include "platform/internal/bsl_core.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -70,7 +71,11 @@ void BM_LoadGuiFileOf500Controls(benchmark::State& state) {
 BENCHMARK(BM_LoadGuiFileOf500Controls)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOf300VisibleControls(benchmark::State& state) {
-  if (!bsl::OpenWindow("headless", bsl::TWindowMode{1024, 768}, "bench", false)) {
+  // Draw calls are recorded, not filled: the figure is the CPU's part of a frame.
+  setenv("BSL_BACKEND", "headless", 1);
+  const bool started = bsl_StartOffscreen(1024, 768);
+  unsetenv("BSL_BACKEND");
+  if (!started) {
     state.SkipWithError("no headless window");
     return;
   }
@@ -84,7 +89,7 @@ void BM_FrameOf300VisibleControls(benchmark::State& state) {
       bsl::headless::ClearDrawCalls();
     }
   }
-  bsl::CloseWindow();
+  bsl_Stop();
 }
 BENCHMARK(BM_FrameOf300VisibleControls)->Unit(benchmark::kMicrosecond);
 

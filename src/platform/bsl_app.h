@@ -66,7 +66,8 @@ bool bsl_Start(int antiAliasing = 0, int stencil = 0);
 bool bsl_Frame();  // one pass of the loop; false once the loop has ended
 void bsl_Stop();
 // bsl_Start with a window of the given size on SDL's offscreen driver (unless SDL_VIDEODRIVER names
-// another) and no log: for tools and benchmarks that draw and read pixels back without a display.
+// another; BSL_BACKEND=headless records draw calls instead) and no log: for tools and benchmarks that draw
+// without a display.
 bool bsl_StartOffscreen(int width, int height);
 
 void bsl_Exit();

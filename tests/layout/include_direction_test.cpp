@@ -70,8 +70,10 @@ const TLayer* LayerOf(const std::string& path) {
   return best;
 }
 
-// Private platform folders are reachable only from the platform itself.
+// Private platform folders are reachable only from the platform itself, but for what the headless back end
+// shows of its recorded draws and scripted input.
 bool IsPlatformPrivate(const std::string& path) {
+  if (path == "src/platform/backend/headless/headless_record.h") return false;
   return StartsWithFolder(path, "src/platform/internal") || StartsWithFolder(path, "src/platform/backend");
 }
 
