@@ -4,6 +4,9 @@
 
 #include "engine/graphics/jwlStream.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 using C = TJWLControl;
@@ -20,6 +23,36 @@ void SetEvent(C& c, const TJWLPropertyValue& v) {
 TJWLPropertyValue GetClassName(const C& c) { return std::string(c.ClassInfo().Name); }
 // No animator runs until the animation set is attached to controls.
 TJWLPropertyValue GetAnimationActive(const C&) { return false; }
+
+// The local hit polygon as "x y x y ...", in the shortest text that reads back to the same floats.
+TJWLPropertyValue GetPolygon(const C& c) {
+  std::string text;
+  char number[32];
+  for (const TVector2f& p : c.LocalPolygon().Points())
+    for (const float v : {p.X, p.Y}) {
+      if (!text.empty()) text += ' ';
+      text.append(number, std::to_chars(number, number + sizeof number, v).ptr);
+    }
+  return text;
+}
+
+void SetPolygon(C& c, const TJWLPropertyValue& v) {
+  const std::string& text = std::get<std::string>(v);
+  std::vector<float> numbers;
+  for (const char* p = text.data(); p != text.data() + text.size();) {
+    if (*p == ' ') { ++p; continue; }
+    float number = 0;
+    const auto [end, error] = std::from_chars(p, text.data() + text.size(), number);
+    if (error != std::errc() || !std::isfinite(number)) throw EJWLError("Invalid polygon \"" + text + "\".");
+    numbers.push_back(number);
+    p = end;
+  }
+  if (numbers.size() % 2) throw EJWLError("Invalid polygon \"" + text + "\": a point lacks its y.");
+  std::vector<TVector2f>& points = c.LocalPolygon().Points();
+  points.clear();
+  for (size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+  c.Transform();
+}
 
 constexpr uint8_t kStoredScriptable = pfStored | pfScriptable | pfDebug | pfListed;
 constexpr uint8_t kStoredOnly = pfStored | pfDebug;
@@ -61,6 +94,15 @@ const TJWLPropertyInfo kProperties[] = {
      pfScriptable | pfDebug | pfListed},
     {"AnimationActive", ptBoolean, &GetAnimationActive, nullptr, false, {}, {}, {}, pfScriptable},
     {"ClassName", ptString, &GetClassName, nullptr, std::string(), {}, {}, {}, pfScriptable},
+    {"PivotX", ptInteger, [](const C& c) -> TJWLPropertyValue { return int64_t{c.Pivot().X}; },
+     [](C& c, const TJWLPropertyValue& v) { c.Pivot().X = static_cast<int32_t>(std::get<int64_t>(v)); }, int64_t{0}, {},
+     {}, {}, pfTail},
+    {"PivotY", ptInteger, [](const C& c) -> TJWLPropertyValue { return int64_t{c.Pivot().Y}; },
+     [](C& c, const TJWLPropertyValue& v) { c.Pivot().Y = static_cast<int32_t>(std::get<int64_t>(v)); }, int64_t{0}, {},
+     {}, {}, pfTail},
+    {"PivotCenter", ptBoolean, [](const C& c) -> TJWLPropertyValue { return c.Pivot().Center; },
+     [](C& c, const TJWLPropertyValue& v) { c.Pivot().Center = std::get<bool>(v); }, true, {}, {}, {}, pfTail},
+    {"Polygon", ptString, &GetPolygon, &SetPolygon, std::string(), {}, {}, {}, pfTail},
 };
 
 void ReadPolygon(TJWLReader& reader, TJWLGuiPolygon* polygon) {

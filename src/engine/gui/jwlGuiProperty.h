@@ -28,6 +28,7 @@ enum TJWLPropertyFlag : uint8_t {
   pfScriptable = 2,  // read (and, with a setter, written) by scripts
   pfDebug = 4,       // shown in the debug dump
   pfListed = 8,      // named by EnumProperties
+  pfTail = 16,       // kept in the class's hand-written record part; the text form of GUI files names it
 };
 constexpr uint8_t pfAll = pfStored | pfScriptable | pfDebug | pfListed;
 
