@@ -1,0 +1,158 @@
+// The GUI viewer: one GUI file with a data folder, its script run, clicked through in a window in the
+// game's design space, or its first settled frame saved as a PNG.
+#include "gui_debug_paint.h"
+#include "viewer_screenshot.h"
+
+#include "common/tool_args.h"
+
+#include "engine/graphics/jwlImageList.h"
+#include "engine/gui/jwlGuiEngine.h"
+#include "platform/bsl_app.h"
+#include "platform/bsl_input.h"
+#include "platform/bsl_render2d.h"
+#include "platform/bsl_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kDesignWidth = 1024, kDesignHeight = 768;
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kMaxFrameTime = 0.1f;  // a stall does not become one huge step
+constexpr uint32_t kBackground = 0x0B0F16;
+
+constexpr const char* kUsage =
+    "usage: gui_viewer GUI.jwlgui [--data DIR] [--screenshot FILE.png]\n"
+    "Runs the GUI file's script and passes the mouse to it in the 1024 x 768 design space; controls the\n"
+    "engine draws nothing for are painted in the colour their Tag picks. DIR is the data folder (default:\n"
+    "data/ beside the program). --screenshot saves the first settled frame (once the engine runs its\n"
+    "script's Update) and quits. Escape quits. The log goes to gui_viewer-log.txt in the temporary folder.\n";
+
+struct TOptions {
+  std::string Gui;
+  std::string DataFolder;
+  std::string Screenshot;
+};
+
+class TViewer {
+ public:
+  explicit TViewer(TOptions options) : FOptions(std::move(options)) {}
+
+  void Load() {
+    bsl_Enable(CORRECT_RESOLUTION | COLOR_BUFFER_CLEAR);
+    scr_CorrectResolution(kDesignWidth, kDesignHeight);
+    FEngine = std::make_unique<TJWLGuiEngine>();
+    FEngine->SetImages(&FImages);
+    FEngine->SetDataFolder(FOptions.DataFolder);
+    FEngine->SetProgramFolder(FOptions.DataFolder);
+    if (!FEngine->LoadFromFile(FOptions.Gui)) throw std::runtime_error("cannot load " + FOptions.Gui + " (see the log)");
+    FEngine->Init(true);
+    wnd_SetCaption("GUI viewer - " + FOptions.Gui);
+  }
+
+  void Update(double elapsedMs) {
+    if (key_Press(K_ESCAPE)) bsl_Exit();
+    const float dt = Screenshot() ? kFrameTime : std::min(static_cast<float>(elapsedMs / 1000.0), kMaxFrameTime);
+    // A screenshot shows the file as it starts, never where the pointer happens to be.
+    if (!Screenshot()) PassMouse();
+    FEngine->Update(dt);
+    key_ClearState();
+  }
+
+  void Exit() { FEngine.reset(); }
+
+  void Draw() {
+    pr2d_Rect(0, 0, kDesignWidth, kDesignHeight, kBackground, 255, PR2D_FILL);
+    FEngine->Render();
+    DebugPaintChildren(FEngine->GetRoot());
+    FEngine->RenderFront();
+    if (Screenshot() && FEngine->WaitToUpdate() >= TJWLGuiEngine::kWaitFrames) {
+      SalvaScreenshot(FOptions.Screenshot);
+      bsl_Exit();
+    }
+  }
+
+ private:
+  bool Screenshot() const { return !FOptions.Screenshot.empty(); }
+
+  void PassMouse() {
+    const int x = mouse_X(), y = mouse_Y();
+    if (x != FMouseX || y != FMouseY) FEngine->HandleEvent(MakeMouseEvent(JWL_MOUSE_MOVED, x, y, 0));
+    FMouseX = x;
+    FMouseY = y;
+    if (mouse_Down(M_BLEFT) != FLeftDown) {
+      FLeftDown = !FLeftDown;
+      FEngine->HandleEvent(MakeMouseEvent(FLeftDown ? JWL_MOUSE_PRESSED : JWL_MOUSE_RELEASED, x, y, 0));
+    }
+    mouse_ClearState();
+  }
+
+  TOptions FOptions;
+  TJWLImageList FImages;
+  std::unique_ptr<TJWLGuiEngine> FEngine;
+  int FMouseX = -1, FMouseY = -1;
+  bool FLeftDown = false;
+};
+
+// The platform's handlers take no argument: they reach the viewer through this, set for the life of main.
+TViewer* Viewer = nullptr;
+std::string Failure;
+
+template <class TAction>
+void Guarded(TAction action) {
+  if (!Failure.empty()) return;
+  try {
+    action();
+  } catch (const std::exception& error) {
+    Failure = error.what();
+    bsl_Exit();
+  }
+}
+
+void OnLoad() { Guarded([] { Viewer->Load(); }); }
+void OnUpdate(double elapsedMs) { Guarded([elapsedMs] { Viewer->Update(elapsedMs); }); }
+void OnDraw() { Guarded([] { Viewer->Draw(); }); }
+void OnExit() { Viewer->Exit(); }
+
+std::string LogFileName() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  return ((error ? std::filesystem::path("/tmp") : folder) / "gui_viewer-log.txt").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TToolArgs args("gui_viewer", kUsage, {{"--data", 1}, {"--screenshot", 1}}, 1, 1);
+  if (const auto status = args.Parse(argc, argv)) return *status;
+  TOptions options{args.Plain()[0], args.Value("--data"), args.Value("--screenshot")};
+  bsl_SetLogFileName(LogFileName());
+  if (options.DataFolder.empty()) options.DataFolder = bsl_GetStr(DIRECTORY_APPLICATION) + "data/";
+  if (options.DataFolder.back() != '/') options.DataFolder += '/';
+  TViewer viewer(options);
+  Viewer = &viewer;
+  bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
+  bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(&OnUpdate));
+  bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(&OnDraw));
+  bsl_Reg(SYS_EXIT, reinterpret_cast<void*>(&OnExit));
+  scr_SetOptions(kDesignWidth, kDesignHeight, 0, false, false);
+  wnd_SetCaption("GUI viewer");
+  if (!bsl_Start()) {
+    std::fprintf(stderr, "gui_viewer: no window\n");
+    return 1;
+  }
+  while (bsl_Frame()) {
+  }
+  bsl_Stop();
+  Viewer = nullptr;
+  if (!Failure.empty()) {
+    std::fprintf(stderr, "gui_viewer: %s\n", Failure.c_str());
+    return 1;
+  }
+  return 0;
+}
