@@ -21,6 +21,8 @@ const std::vector<TTool> kTools = {
     {"atlas_builder", kAtlasBuilder},
     {"board_viewer", ARDENTINE_BOARD_VIEWER},
     {"font_baker", ARDENTINE_FONT_BAKER},
+    {"gui_compiler", ARDENTINE_GUI_COMPILER},
+    {"gui_viewer", ARDENTINE_GUI_VIEWER},
     {"level_compiler", ARDENTINE_LEVEL_COMPILER},
     {"particle_compiler", ARDENTINE_PARTICLE_COMPILER},
     {"sfx_synth", ARDENTINE_SFX_SYNTH},

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/source_reader.h"
+#include "engine/gui/jwlGuiClass.h"
 #include "engine/gui/jwlGuiProperty.h"
 
 class TJWLGuiProject;
@@ -44,6 +45,8 @@ std::vector<TGivenValue> ParseGuiText(std::string_view text, const std::string& 
 
 // The ".jwlgui" bytes of a text, as the engine writes them after reading them back; a value the reader
 // would not keep (say Visible no on a control whose Alpha shows it) is an error at its line.
-std::vector<uint8_t> CompileGuiText(std::string_view text, const std::string& fileName);
-// The text of a ".jwlgui" file; throws EJWLError for a bad file.
-std::string DecompileGui(std::span<const uint8_t> bytes);
+std::vector<uint8_t> CompileGuiText(std::string_view text, const std::string& fileName,
+                                    const TJWLControlFactory& factory = TJWLControlFactory::Standard());
+// The classes come from the factory. The text of a ".jwlgui" file; throws EJWLError for a bad file.
+std::string DecompileGui(std::span<const uint8_t> bytes,
+                         const TJWLControlFactory& factory = TJWLControlFactory::Standard());

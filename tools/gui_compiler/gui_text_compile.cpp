@@ -15,13 +15,14 @@ const TJWLControl& ControlAt(const TJWLContainer& root, const std::vector<size_t
 
 }  // namespace
 
-std::vector<uint8_t> CompileGuiText(std::string_view text, const std::string& fileName) {
-  TJWLGuiEngine engine;
+std::vector<uint8_t> CompileGuiText(std::string_view text, const std::string& fileName,
+                                    const TJWLControlFactory& factory) {
+  TJWLGuiEngine engine(factory);
   const std::vector<TGivenValue> given = ParseGuiText(text, fileName, engine.Project());
   const std::vector<uint8_t> written = engine.Project().SaveToBytes();
   // The file as the reader sees it: setters that touch other fields (Alpha shows a control) run in
   // record order there.
-  TJWLGuiEngine reader;
+  TJWLGuiEngine reader(factory);
   TJWLReader stream(written);
   reader.Project().ReadFrom(stream);
   for (const TGivenValue& g : given) {
@@ -34,8 +35,8 @@ std::vector<uint8_t> CompileGuiText(std::string_view text, const std::string& fi
   return reader.Project().SaveToBytes();
 }
 
-std::string DecompileGui(std::span<const uint8_t> bytes) {
-  TJWLGuiEngine engine;
+std::string DecompileGui(std::span<const uint8_t> bytes, const TJWLControlFactory& factory) {
+  TJWLGuiEngine engine(factory);
   TJWLReader reader(bytes);
   engine.Project().ReadFrom(reader);
   return PrintGuiText(engine.Project());

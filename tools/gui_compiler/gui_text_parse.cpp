@@ -159,7 +159,7 @@ class TGuiTextParser {
     TJWLControl& control = *engine.Factory().CreateControl(controlClass->Name, engine, parent);
     try {
       control.SetName(name);
-    } catch (const EJWLError& error) {
+    } catch (const std::exception& error) {
       line.Fail(error.what());
     }
     const std::vector<const TJWLPropertyInfo*> properties = JWLTextProperties(control);
@@ -201,7 +201,7 @@ class TGuiTextParser {
   void Assign(TJWLControl& control, const TGivenValue& given) const {
     try {
       JWLAssignProperty(control, *given.Info, given.Value);
-    } catch (const EJWLError& error) {
+    } catch (const std::exception& error) {
       FailAt(FSource.FileName(), given.Pos, error.what());
     }
   }

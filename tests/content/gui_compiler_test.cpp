@@ -1,0 +1,199 @@
+// The GUI compiler's text form: decompiling and compiling again gives the same bytes, for the shipped
+// demonstration and for a project holding every kind of value, and faulty sources are refused at the
+// file, line and column of the fault.
+#include "content_paths.h"
+#include "tool_run.h"
+
+#include "common/source_reader.h"
+#include "engine/graphics/jwlStream.h"
+#include "engine/gui/jwlGuiEngine.h"
+#include "gui_text.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A container class of the test's own, with one field of every kind a record holds; the compiler has
+// never heard of it.
+class TSampleBox : public TJWLContainer {
+ public:
+  static const TJWLControlClass Class;
+  static constexpr std::string_view StyleWords[] = {"Flat", "Raised", "Sunken"};
+  using TJWLContainer::TJWLContainer;
+  const TJWLControlClass& ClassInfo() const override { return Class; }
+
+  uint8_t Style() const { return FStyle; }
+  void SetStyle(uint8_t v) { FStyle = v; }
+  uint8_t Level() const { return FLevel; }
+  void SetLevel(uint8_t v) { FLevel = v; }
+  int32_t Count() const { return FCount; }
+  void SetCount(int32_t v) { FCount = v; }
+  float Ratio() const { return FRatio; }
+  void SetRatio(float v) { FRatio = v; }
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(const std::string& v) { FCaption = v; }
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool v) { FChecked = v; }
+
+ private:
+  uint8_t FStyle = 0;
+  uint8_t FLevel = 50;
+  int32_t FCount = 0;
+  float FRatio = 0.5f;
+  std::string FCaption;
+  bool FChecked = false;
+};
+
+using B = TSampleBox;
+const TJWLPropertyInfo kSampleProperties[] = {
+    {"Style", ptEnumeration, &JWLGetter<B, &B::Style>, &JWLSetter<B, &B::SetStyle>, int64_t{0}, {}, {}, B::StyleWords},
+    {"Level", ptByte, &JWLGetter<B, &B::Level>, &JWLSetter<B, &B::SetLevel>, int64_t{50}, 0, 100, {}},
+    {"Count", ptInteger, &JWLGetter<B, &B::Count>, &JWLSetter<B, &B::SetCount>, int64_t{0}, {}, {}, {}},
+    {"Ratio", ptSingle, &JWLGetter<B, &B::Ratio>, &JWLSetter<B, &B::SetRatio>, 0.5, {}, {}, {}},
+    {"Caption", ptString, &JWLGetter<B, &B::Caption>, &JWLSetter<B, &B::SetCaption>, std::string(), {}, {}, {}},
+    {"Checked", ptBoolean, &JWLGetter<B, &B::Checked>, &JWLSetter<B, &B::SetChecked>, false, {}, {}, {}},
+};
+const TJWLControlClass TSampleBox::Class = {"TSampleBox", &TJWLContainer::Class, &JWLCreateControl<B>,
+                                            kSampleProperties, nullptr, nullptr};
+
+TJWLControlFactory SampleFactory() {
+  TJWLControlFactory factory = TJWLControlFactory::Standard();
+  factory.Add(TSampleBox::Class);
+  return factory;
+}
+
+// The file as the engine writes it once it has read it.
+std::vector<uint8_t> ReadAndWrite(std::span<const uint8_t> bytes, const TJWLControlFactory& factory) {
+  TJWLGuiEngine engine(factory);
+  TJWLReader reader(bytes);
+  engine.Project().ReadFrom(reader);
+  return engine.Project().SaveToBytes();
+}
+
+// A project with every header field, every kind of property value, texts that need quoting, line
+// breaks in every place a text may hold them, and scripts that look like the text form's own words.
+std::vector<uint8_t> EveryKindOfValue(const TJWLControlFactory& factory) {
+  TJWLGuiEngine engine(factory);
+  TJWLGuiProject& p = engine.Project();
+  p.Name = "Every \"kind\" of \\ value";
+  p.Author = "line one\r\nline two";
+  p.Version = "tab\there";
+  p.SetWidth(1024);
+  p.SetHeight(768);
+  p.GuiDefaultPath = "gui/";
+  p.Cursor = {"cursors", "arrow"};
+  p.ImagesControlLoading.Items() = {{1, "images/tiles.jwlimg", "tiles", 0}, {0, "b.png", "b", 1}};
+  p.Script = "-- \"quoted\" # not a comment\nfunction F(s)\n\n  s.Left = 1\nLUA\nend\n";
+  p.Actions = {{"Quit", "Quit the game", "Leaves", "File", false, "Leave()\r\n", {"icons", "quit"}},
+               {"Plain", "", "", "", true, "", {}}};
+  p.Translations = {{"English", "en", {{"Hello", "Hello\nworld\n"}, {"Empty", ""}}}, {"Deutsch", "de", {}}};
+
+  auto& box = static_cast<TSampleBox&>(*factory.CreateControl("TSampleBox", engine, p.Root()));
+  box.SetName("Box");
+  box.SetStyle(2);
+  box.SetLevel(99);
+  box.SetCount(-2147483647 - 1);
+  box.SetRatio(0.1f);
+  box.SetCaption("a \"b\"\tc\n");
+  box.SetChecked(true);
+  box.SetLeft(12.25f);
+  box.SetWidth(300);
+  box.SetHeight(200);
+  box.SetMarginLeft(3);
+  box.SetMarginBottom(-4);
+  TJWLControl& child = *factory.CreateControl("TJWLControl", engine, box);
+  child.SetName("Child");
+  child.SetHint("two\nlines");
+  child.SetTag(0x7FFFFFFF);
+  child.SetRotation(33.3f);
+  child.SetScaleX(1e-7f);
+  child.SetScaleY(-2.5f);
+  child.SetAnchor(anRight | anBottom);
+  child.SetOnMouseEvent(TJWLControl::mePressed, "F");
+  child.Pivot() = {4, false, -5};
+  child.LocalPolygon().CreateCircle(5, 10.1f);
+  child.SetAlpha(0);
+  TJWLControl& empty = *factory.CreateControl("TJWLContainer", engine, box);
+  empty.SetName("");
+  return ReadAndWrite(p.SaveToBytes(), factory);
+}
+
+TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
+  const TJWLControlFactory factory = SampleFactory();
+  const std::vector<uint8_t> every = EveryKindOfValue(factory);
+  ASSERT_EQ(ReadAndWrite(every, factory), every) << "the engine's own writing is where the bytes settle";
+  const std::string text = DecompileGui(every, factory);
+  EXPECT_EQ(CompileGuiText(text, "every.gui", factory), every) << text;
+  for (const char* line : {"  Style Sunken\n", "  Checked yes\n", "  Caption <<END\n  a \"b\"\tc\n  END\n",
+                           "    Hint \"two\" lf \"lines\"\n", "    PivotCenter no\n", "author \"line one\" cr lf"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+  EXPECT_NE(text.find("script <<LUA2\n"), std::string::npos) << "a block ends on a word its text does not hold";
+
+  const std::vector<uint8_t> demo = ReadBytes(kDataFolder + "gui/demo.jwlgui");
+  EXPECT_EQ(CompileGuiText(DecompileGui(demo), "demo.gui"), demo);
+  const std::string source = ReadSourceFile(kGuiContent + "demo.gui");
+  EXPECT_EQ(CompileGuiText(source, "demo.gui"), demo) << "the build compiled the source";
+}
+
+// Each source is a whole file; the message is the compiler's, file:line:column first.
+struct TBadSource {
+  const char* Source;
+  const char* Message;
+};
+
+const TBadSource kBadSources[] = {
+    {"project \"A\"\nsize 800\n", "bad.gui:2:9: height expected"},
+    {"colour red\n", "bad.gui:1:1: unknown keyword \"colour\""},
+    {"control TJWLButon A\nend\n", "bad.gui:1:9: unknown control class \"TJWLButon\""},
+    {"control TJWLControl A\n  Widht 3\nend\n", "bad.gui:2:3: TJWLControl has no property \"Widht\""},
+    {"control TJWLControl A\n  Width abc\nend\n", "bad.gui:2:9: Width: \"abc\" is not a number"},
+    {"control TJWLControl A\n  Anchor 16\nend\n", "bad.gui:2:10: Invalid value 16 for the property Anchor."},
+    {"control TJWLControl A\n  Visible maybe\nend\n", "bad.gui:2:11: Visible is yes or no, not \"maybe\""},
+    {"control TJWLControl A\n  Hint \"a\" b\nend\n",
+     "bad.gui:2:12: \"b\" is neither a quoted text nor one of cr, lf and tab"},
+    {"control TJWLControl A\n  Left 1\n  Left 2\nend\n", "bad.gui:3:3: Left is given twice, first on line 2"},
+    {"control TJWLControl A\n  Polygon \"1 2 3\"\nend\n",
+     "bad.gui:2:11: Invalid polygon \"1 2 3\": a point lacks its y."},
+    {"control TJWLControl 9lives\nend\n", "bad.gui:1:21: 9lives is not a valid name for the control."},
+    {"control TJWLContainer P\n  control TJWLControl A\n  end\n  control TJWLControl a\n  end\nend\n",
+     "bad.gui:4:23: a control named a is already in P"},
+    {"control TJWLControl A\n  control TJWLControl B\n  end\nend\n", "bad.gui:2:3: TJWLControl holds no controls"},
+    {"control TJWLContainer A\n  Left 1\n", "bad.gui:2: the control A opened on line 1 has no end"},
+    {"script <<LUA\nfunction F() end\n", "bad.gui:1:8: <<LUA has no line LUA to end it"},
+    {"action \"Quit\"\n  colour red\nend\n", "bad.gui:2:3: an action has no field \"colour\""},
+    {"language \"English\" \"en\"\n  \"tag\"\nend\n", "bad.gui:2:8: text expected"},
+    {"control TJWLControl A\n  Visible no\nend\n",
+     "bad.gui:2:11: Visible no does not hold once the file is read: the reader makes it yes"},
+    {"control TSampleBox A\n  Style Bent\nend\n", "bad.gui:2:9: Invalid value \"Bent\" for the property Style."},
+    {"control TSampleBox A\n  Level 101\nend\n", "bad.gui:2:9: Invalid value 101 for the property Level."},
+};
+
+TEST(GuiCompiler, FaultySourcesAreRefusedWhereTheFaultIs) {
+  const TJWLControlFactory factory = SampleFactory();
+  for (const TBadSource& bad : kBadSources) {
+    SCOPED_TRACE(bad.Source);
+    try {
+      CompileGuiText(bad.Source, "bad.gui", factory);
+      ADD_FAILURE() << "compiled";
+    } catch (const ESourceError& error) {
+      EXPECT_EQ(std::string(error.what()), bad.Message);
+    }
+  }
+}
+
+// The program reports a fault on standard error with a failing status, and writes nothing.
+TEST(GuiCompiler, TheProgramReportsAFaultAndWritesNothing) {
+  const TTempDir folder;
+  const std::string source = "colour\n";
+  JWLSaveFile(folder.Path("bad.gui"), {reinterpret_cast<const uint8_t*>(source.data()), source.size()});
+  const TToolResult run =
+      RunTool(ARDENTINE_GUI_COMPILER, {"compile", folder.Path("bad.gui"), folder.Path("bad.jwlgui")});
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Output, folder.Path("bad.gui") + ":1:1: unknown keyword \"colour\"\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("bad.jwlgui")));
+}
+
+}  // namespace
