@@ -1,8 +1,8 @@
 // The GUI viewer: one GUI file with a data folder, its script run, clicked through in a window in the
 // game's design space, or its first settled frame saved as a PNG.
 #include "gui_debug_paint.h"
-#include "viewer_screenshot.h"
 
+#include "board_viewer/viewer_screenshot.h"
 #include "common/tool_args.h"
 
 #include "engine/graphics/jwlImageList.h"
@@ -51,6 +51,8 @@ class TViewer {
     FEngine->SetDataFolder(FOptions.DataFolder);
     FEngine->SetProgramFolder(FOptions.DataFolder);
     if (!FEngine->LoadFromFile(FOptions.Gui)) throw std::runtime_error("cannot load " + FOptions.Gui + " (see the log)");
+    // Pictures and fonts come from the data folder given, wherever the file lies.
+    FEngine->Project().DiretorioBase = FOptions.DataFolder;
     FEngine->Init(true);
     wnd_SetCaption("GUI viewer - " + FOptions.Gui);
   }
