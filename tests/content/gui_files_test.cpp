@@ -126,6 +126,31 @@ TEST(GuiFiles, TheCheckNamesTheFileAndTheControlsPath) {
   EXPECT_EQ(TGuiFileCheck("gui/bad.jwlgui", kDataFolder).Run(bytes).size(), 1u);
 }
 
+// The demonstration's script answers clicks: a menu entry moves the marker beside it, a gem dims.
+TEST(GuiFiles, TheDemonstrationsScriptAnswersClicks) {
+  TJWLGuiEngine engine;
+  ASSERT_TRUE(engine.LoadFromFile(kDataFolder + "gui/demo.jwlgui"));
+  engine.Init(true);
+  const auto click = [&engine](int x, int y) {
+    engine.HandleEvent(MakeMouseEvent(JWL_MOUSE_MOVED, x, y, 0));
+    engine.HandleEvent(MakeMouseEvent(JWL_MOUSE_PRESSED, x, y, 0));
+    engine.HandleEvent(MakeMouseEvent(JWL_MOUSE_RELEASED, x, y, 0));
+  };
+  const TJWLControl* marker = engine.GetRoot().ComponentByPath("Menu.Marker");
+  ASSERT_NE(marker, nullptr);
+  click(196, 308);  // the second entry, Kingdom
+  EXPECT_EQ(marker->Top(), 160);
+  EXPECT_EQ(engine.GetRoot().ComponentByPath("Menu.Kingdom")->Alpha(), 1) << "lit under the pointer";
+  const TJWLControl* gem = engine.GetRoot().ComponentByPath("Board.Gem1");
+  click(480, 216);
+  EXPECT_FLOAT_EQ(gem->Alpha(), 0.3f);
+  EXPECT_EQ(engine.GetRoot().ComponentByPath("Menu.Kingdom")->Alpha(), 0.8f) << "dimmed once the pointer left";
+  click(480, 216);
+  EXPECT_EQ(gem->Alpha(), 1);
+  EXPECT_FLOAT_EQ(engine.GetRoot().ComponentByPath("Board.Gem6")->Alpha(), 0.3f) << "dimmed as the screen loaded";
+  EXPECT_EQ(engine.ErrorMessage(), "");
+}
+
 // The viewer runs the demonstration on the offscreen driver and saves its first settled frame.
 TEST(GuiFiles, TheViewerShowsTheDemonstration) {
   const TTempDir folder;
@@ -149,6 +174,8 @@ TEST(GuiFiles, TheViewerShowsTheDemonstration) {
   EXPECT_EQ(rgb(430, 166), bgr(0x2C3E55)) << "the board outside the diamond's corner";
   EXPECT_EQ(rgb(300, 736), bgr(0x3E8E5E)) << "the progress bar";
   EXPECT_EQ(rgb(61, 188), bgr(0xD9A441)) << "the marker beside the first entry";
+  EXPECT_NE(rgb(616, 384), bgr(0xE8D8B0)) << "the pearl the script dims as the screen loads";
+  EXPECT_EQ(rgb(752, 552), bgr(0xE8D8B0)) << "the other pearl";
 }
 
 }  // namespace
