@@ -110,8 +110,8 @@ class TGuiTextParser {
   }
 
   void Size(TSourceLine& line) {
-    const int32_t width = line.Integer<int32_t>("width", 1, 1 << 16);
-    const int32_t height = line.Integer<int32_t>("height", 1, 1 << 16);
+    const int32_t width = line.Integer<int32_t>("width", INT32_MIN, INT32_MAX);
+    const int32_t height = line.Integer<int32_t>("height", INT32_MIN, INT32_MAX);
     line.ExpectEnd();
     FProject.SetWidth(width);
     FProject.SetHeight(height);
