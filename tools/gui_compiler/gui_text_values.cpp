@@ -18,12 +18,6 @@ std::vector<const TJWLPropertyInfo*> JWLTextProperties(const TJWLControl& contro
   return list;
 }
 
-namespace {
-
-constexpr std::pair<char, std::string_view> kCharacterWords[] = {{'\r', "cr"}, {'\n', "lf"}, {'\t', "tab"}};
-
-}  // namespace
-
 std::string QuotedText(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
@@ -34,6 +28,8 @@ std::string QuotedText(std::string_view text) {
 }
 
 namespace {
+
+constexpr std::pair<char, std::string_view> kCharacterWords[] = {{'\r', "cr"}, {'\n', "lf"}, {'\t', "tab"}};
 
 // Whole lines with line feeds, no carriage return: the form a block holds.
 bool BlockShaped(const std::string& text) {
