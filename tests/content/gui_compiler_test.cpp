@@ -134,8 +134,6 @@ TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
 
   const std::vector<uint8_t> demo = ReadBytes(kDataFolder + "gui/demo.jwlgui");
   EXPECT_EQ(CompileGuiText(DecompileGui(demo), "demo.gui"), demo);
-  const std::string source = ReadSourceFile(kGuiContent + "demo.gui");
-  EXPECT_EQ(CompileGuiText(source, "demo.gui"), demo) << "the build compiled the source";
 }
 
 // Each source is a whole file; the message is the compiler's, file:line:column first.

@@ -4,11 +4,13 @@
 #include "content_paths.h"
 #include "tool_run.h"
 
+#include "common/source_reader.h"
 #include "engine/graphics/jwlImage.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "gui_text.h"
 #include "platform/formats/bsl_image_decode.h"
 #include "support/temp_dir.h"
 
@@ -97,6 +99,16 @@ TEST(GuiFiles, EveryShippedGuiFileLoadsWhole) {
     EXPECT_EQ(TGuiFileCheck(label, kDataFolder).Run(ReadBytes(entry.path())), std::vector<std::string>{});
   }
   EXPECT_GT(files, 0u) << "the build ships the demonstration at least";
+}
+
+TEST(GuiFiles, EverySourceIsShippedAsItCompiles) {
+  for (const auto& entry : std::filesystem::directory_iterator(kGuiContent)) {
+    if (entry.path().extension() != ".gui") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string built = kDataFolder + "gui/" + entry.path().stem().string() + ".jwlgui";
+    ASSERT_TRUE(std::filesystem::exists(built));
+    EXPECT_EQ(CompileGuiText(ReadSourceFile(entry.path()), entry.path()), ReadBytes(built));
+  }
 }
 
 // The check itself, on a file with one fault of each kind it looks for.
