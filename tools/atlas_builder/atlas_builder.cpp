@@ -11,8 +11,6 @@
 #include "engine/graphics/jwlPng.h"
 #include "platform/bsl_textures.h"
 
-#include <cstdio>
-#include <exception>
 #include <string>
 
 namespace {
@@ -56,19 +54,12 @@ int main(int argc, char** argv) {
   if (const auto status = args.Parse(argc, argv)) return *status;
   const std::vector<std::string>& arguments = args.Plain();
   const bool embed = args.Has("--embed");
-  try {
+  return RunCompiler("atlas_builder", arguments[0], [&] {
     const TAtlasManifest manifest = LoadAtlasManifest(arguments[0]);
     TRasteriser rasteriser;
     if (manifest.Kind == TManifestKind::Sheet)
       WriteSheet(manifest, rasteriser, arguments[1]);
     else
       WriteAtlas(manifest, rasteriser, arguments[1], embed ? tsEmbedded : tsExternal);
-  } catch (const ESourceError& error) {
-    std::fprintf(stderr, "atlas_builder: %s\n", error.what());
-    return 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "atlas_builder: %s: %s\n", arguments[0].c_str(), error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -2,7 +2,9 @@
 // work, or rendered for a number of fixed-time frames with a seeded random source and saved as a PNG.
 #include "viewer_assets.h"
 #include "viewer_options.h"
-#include "viewer_screenshot.h"
+
+#include "common/viewer_screenshot.h"
+#include "common/viewer_window.h"
 
 #include "game/globals/Game_Global.h"
 #include "game/match3/Match3Engine.h"
@@ -12,8 +14,6 @@
 #include "platform/bsl_window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -22,8 +22,8 @@ namespace {
 constexpr int kDesignWidth = 1024, kDesignHeight = 768;
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kMaxFrameTime = 0.1f;  // a stall does not become one huge step
-constexpr int kKey1 = 30, kKey2 = 31, kKey3 = 32;  // scancodes of the digit keys
-constexpr int kKeyF12 = 69;
+constexpr int kKey1 = '1', kKey2 = '2', kKey3 = '3';  // printable keys are coded by what they type
+constexpr int kKeyF12 = K_F1 + 11;
 constexpr const char* kScreenshotDaJanela = "board_viewer.png";
 constexpr uint32_t kFundo = 0x1E2A36;
 
@@ -109,52 +109,13 @@ class TViewer {
   bool FSalvarNoDraw = false;  // F12 was pressed: the frame being drawn goes to a file
 };
 
-// The platform's handlers take no argument: they reach the viewer through this, set for the life of main.
-TViewer* Viewer = nullptr;
-std::string Falha;
-
-template <class TAcao>
-void Protegido(TAcao acao) {
-  if (!Falha.empty()) return;
-  try {
-    acao();
-  } catch (const std::exception& error) {
-    Falha = error.what();
-    bsl_Exit();
-  }
-}
-
-void OnLoad() { Protegido([] { Viewer->Load(); }); }
-void OnUpdate(double elapsedMs) { Protegido([elapsedMs] { Viewer->Update(elapsedMs); }); }
-void OnDraw() { Protegido([] { Viewer->Draw(); }); }
-void OnExit() { Viewer->Exit(); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
   TViewerOptions options;
   if (const auto status = ParseViewerOptions(argc, argv, options)) return *status;
-  bsl_SetLogFileName(ViewerLogFileName());
+  bsl_SetLogFileName(ViewerLogFileName("board_viewer"));
   DataFolder = options.DataFolder.empty() ? bsl_GetStr(DIRECTORY_APPLICATION) + "data/" : options.DataFolder;
   TViewer viewer(options);
-  Viewer = &viewer;
-  bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
-  bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(&OnUpdate));
-  bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(&OnDraw));
-  bsl_Reg(SYS_EXIT, reinterpret_cast<void*>(&OnExit));
-  scr_SetOptions(kDesignWidth, kDesignHeight, 0, false, false);
-  wnd_SetCaption("Board viewer");
-  if (!bsl_Start()) {
-    std::fprintf(stderr, "board_viewer: no window\n");
-    return 1;
-  }
-  while (bsl_Frame()) {
-  }
-  bsl_Stop();
-  Viewer = nullptr;
-  if (!Falha.empty()) {
-    std::fprintf(stderr, "board_viewer: %s\n", Falha.c_str());
-    return 1;
-  }
-  return 0;
+  return RunViewerWindow("board_viewer", "Board viewer", kDesignWidth, kDesignHeight, viewer);
 }

@@ -4,7 +4,6 @@
 #include "common/tool_args.h"
 
 #include <charconv>
-#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -41,10 +40,4 @@ std::optional<int> ParseViewerOptions(int argc, char** argv, TViewerOptions& opt
   options.DataFolder = args.Value("--data");
   if (!options.DataFolder.empty() && options.DataFolder.back() != '/') options.DataFolder += '/';
   return std::nullopt;
-}
-
-std::string ViewerLogFileName() {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return ((error ? std::filesystem::path("/tmp") : folder) / "board_viewer-log.txt").string();
 }

@@ -18,5 +18,3 @@ struct TViewerOptions {
 
 // Fills the options; the exit status when the viewer stops here (--help, or a wrong command line).
 std::optional<int> ParseViewerOptions(int argc, char** argv, TViewerOptions& options);
-// Where the viewer keeps its log: the temporary folder, never the current one.
-std::string ViewerLogFileName();

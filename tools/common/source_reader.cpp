@@ -1,6 +1,7 @@
 // Splitting a source into lines of words and reading values out of them.
 #include "common/source_reader.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -125,4 +126,17 @@ std::string ReadSourceFile(const std::string& fileName) {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+int RunCompiler(const std::string& tool, const std::string& input, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const ESourceError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s: %s\n", tool.c_str(), input.c_str(), error.what());
+    return 1;
+  }
+  return 0;
 }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -147,3 +148,7 @@ T TSourceLine::Number(std::string_view what, T least, T most, std::string_view k
   }
   return value;
 }
+
+// Runs a compiler's work on its input: a source error is printed as it stands (it names the file, line and
+// column), any other failure after the tool's name and the input. The exit status: 0, or 1 on a failure.
+int RunCompiler(const std::string& tool, const std::string& input, const std::function<void()>& work);

@@ -7,7 +7,6 @@
 #include "engine/graphics/jwlStream.h"
 
 #include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -28,22 +27,15 @@ int main(int argc, char** argv) {
   const std::string output = plain.size() > 2 ? plain[2] : "";
   if (command != "compile" && command != "decompile") return args.Refuse("unknown command " + command);
   if (command == "compile" && output.empty()) return args.Refuse("compile needs an OUTPUT");
-  try {
+  return RunCompiler("gui_compiler", input, [&] {
     if (command == "compile") {
       JWLSaveFile(output, CompileGuiText(ReadSourceFile(input), input));
-      return 0;
+      return;
     }
     const std::string text = DecompileGui(JWLLoadFile(input));
     if (output.empty())
       std::fwrite(text.data(), 1, text.size(), stdout);
     else
       JWLSaveFile(output, std::vector<uint8_t>(text.begin(), text.end()));
-  } catch (const ESourceError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "gui_compiler: %s: %s\n", input.c_str(), error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -2,8 +2,9 @@
 // game's design space, or its first settled frame saved as a PNG.
 #include "gui_debug_paint.h"
 
-#include "board_viewer/viewer_screenshot.h"
 #include "common/tool_args.h"
+#include "common/viewer_screenshot.h"
+#include "common/viewer_window.h"
 
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiEngine.h"
@@ -13,9 +14,6 @@
 #include "platform/bsl_window.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -101,60 +99,15 @@ class TViewer {
   bool FLeftDown = false;
 };
 
-// The platform's handlers take no argument: they reach the viewer through this, set for the life of main.
-TViewer* Viewer = nullptr;
-std::string Failure;
-
-template <class TAction>
-void Guarded(TAction action) {
-  if (!Failure.empty()) return;
-  try {
-    action();
-  } catch (const std::exception& error) {
-    Failure = error.what();
-    bsl_Exit();
-  }
-}
-
-void OnLoad() { Guarded([] { Viewer->Load(); }); }
-void OnUpdate(double elapsedMs) { Guarded([elapsedMs] { Viewer->Update(elapsedMs); }); }
-void OnDraw() { Guarded([] { Viewer->Draw(); }); }
-void OnExit() { Viewer->Exit(); }
-
-std::string LogFileName() {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return ((error ? std::filesystem::path("/tmp") : folder) / "gui_viewer-log.txt").string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   TToolArgs args("gui_viewer", kUsage, {{"--data", 1}, {"--screenshot", 1}}, 1, 1);
   if (const auto status = args.Parse(argc, argv)) return *status;
   TOptions options{args.Plain()[0], args.Value("--data"), args.Value("--screenshot")};
-  bsl_SetLogFileName(LogFileName());
+  bsl_SetLogFileName(ViewerLogFileName("gui_viewer"));
   if (options.DataFolder.empty()) options.DataFolder = bsl_GetStr(DIRECTORY_APPLICATION) + "data/";
   if (options.DataFolder.back() != '/') options.DataFolder += '/';
   TViewer viewer(options);
-  Viewer = &viewer;
-  bsl_Reg(SYS_LOAD, reinterpret_cast<void*>(&OnLoad));
-  bsl_Reg(SYS_UPDATE, reinterpret_cast<void*>(&OnUpdate));
-  bsl_Reg(SYS_DRAW, reinterpret_cast<void*>(&OnDraw));
-  bsl_Reg(SYS_EXIT, reinterpret_cast<void*>(&OnExit));
-  scr_SetOptions(kDesignWidth, kDesignHeight, 0, false, false);
-  wnd_SetCaption("GUI viewer");
-  if (!bsl_Start()) {
-    std::fprintf(stderr, "gui_viewer: no window\n");
-    return 1;
-  }
-  while (bsl_Frame()) {
-  }
-  bsl_Stop();
-  Viewer = nullptr;
-  if (!Failure.empty()) {
-    std::fprintf(stderr, "gui_viewer: %s\n", Failure.c_str());
-    return 1;
-  }
-  return 0;
+  return RunViewerWindow("gui_viewer", "GUI viewer", kDesignWidth, kDesignHeight, viewer);
 }

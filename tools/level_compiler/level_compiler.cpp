@@ -55,19 +55,12 @@ int main(int argc, char** argv) {
   if (command == "compile" && output.empty()) return args.Refuse("compile needs an OUTPUT");
   if (!args.Has("--data")) return args.Refuse("--data is required");
   const std::string data = args.Value("--data");
-  try {
+  return RunCompiler("level_compiler", input, [&] {
     TJWLImageList images;
     LoadLevelAtlas(images, data);
     if (command == "compile")
       Compile(input, output, images);
     else
       Decompile(input, output, images);
-  } catch (const ESourceError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "level_compiler: %s: %s\n", input.c_str(), error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -11,8 +11,6 @@
 
 #include "engine/graphics/jwlStream.h"
 
-#include <cstdio>
-#include <exception>
 #include <string>
 
 namespace {
@@ -27,17 +25,10 @@ int main(int argc, char** argv) {
   TToolArgs args("sfx_synth", "usage: sfx_synth EFFECT.sfx OUTPUT.ogg [PLOT.png]\n", {}, 2, 3);
   if (const auto status = args.Parse(argc, argv)) return *status;
   const std::vector<std::string>& plain = args.Plain();
-  try {
+  return RunCompiler("sfx_synth", plain[0], [&] {
     const TEffect effect = ParseEffect(ReadSourceFile(plain[0]), plain[0]);
     const std::vector<float> samples = RenderEffect(effect);
     JWLSaveFile(plain[1], EncodeOggVorbis(samples, effect.Rate, kQuality));
     if (plain.size() == 3) JWLSaveFile(plain[2], PlotWaveform(samples, kPlotWidth, kPlotHeight));
-  } catch (const ESourceError& error) {
-    std::fprintf(stderr, "sfx_synth: %s\n", error.what());
-    return 1;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "sfx_synth: %s: %s\n", plain[0].c_str(), error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -1,5 +1,5 @@
 // The frame read back from the window and written as a PNG.
-#include "viewer_screenshot.h"
+#include "common/viewer_screenshot.h"
 
 #include "engine/graphics/jwlPng.h"
 #include "engine/graphics/jwlStream.h"
