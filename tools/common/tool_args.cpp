@@ -52,3 +52,13 @@ int TToolArgs::Refuse(const std::string& message) const {
   std::fprintf(stderr, "%s: %s\n%s", FTool.c_str(), message.c_str(), FUsage.c_str());
   return 2;
 }
+
+std::optional<int> TToolArgs::ReadCompileCommand(bool& compile, std::string& input, std::string& output) const {
+  const std::string& command = FPlain[0];
+  input = FPlain.size() > 1 ? FPlain[1] : "";
+  output = FPlain.size() > 2 ? FPlain[2] : "";
+  if (command != "compile" && command != "decompile") return Refuse("unknown command " + command);
+  compile = command == "compile";
+  if (compile && output.empty()) return Refuse("compile needs an OUTPUT");
+  return std::nullopt;
+}

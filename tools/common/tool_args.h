@@ -35,6 +35,9 @@ class TToolArgs {
 
   // For faults a tool finds in the values itself: the message and the usage on standard error; returns 2.
   int Refuse(const std::string& message) const;
+  // The plain arguments of a two-way compiler: "compile INPUT OUTPUT" or "decompile INPUT [OUTPUT]"; the exit
+  // status of a refusal when they are neither.
+  std::optional<int> ReadCompileCommand(bool& compile, std::string& input, std::string& output) const;
 
  private:
   const TToolOption* Find(std::string_view name) const;

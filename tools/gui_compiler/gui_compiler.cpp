@@ -21,14 +21,11 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
   TToolArgs args("gui_compiler", kUsage, {}, 2, 3);
   if (const auto status = args.Parse(argc, argv)) return *status;
-  const std::vector<std::string>& plain = args.Plain();
-  const std::string& command = plain[0];
-  const std::string& input = plain[1];
-  const std::string output = plain.size() > 2 ? plain[2] : "";
-  if (command != "compile" && command != "decompile") return args.Refuse("unknown command " + command);
-  if (command == "compile" && output.empty()) return args.Refuse("compile needs an OUTPUT");
+  bool compile = false;
+  std::string input, output;
+  if (const auto status = args.ReadCompileCommand(compile, input, output)) return *status;
   return RunCompiler("gui_compiler", input, [&] {
-    if (command == "compile") {
+    if (compile) {
       JWLSaveFile(output, CompileGuiText(ReadSourceFile(input), input));
       return;
     }

@@ -47,18 +47,15 @@ void Decompile(const std::string& input, const std::string& output, TJWLImageLis
 int main(int argc, char** argv) {
   TToolArgs args("level_compiler", kUsage, {{"--data", 1}}, 2, 3);
   if (const auto status = args.Parse(argc, argv)) return *status;
-  const std::vector<std::string>& plain = args.Plain();
-  const std::string& command = plain[0];
-  const std::string& input = plain[1];
-  const std::string output = plain.size() > 2 ? plain[2] : "";
-  if (command != "compile" && command != "decompile") return args.Refuse("unknown command " + command);
-  if (command == "compile" && output.empty()) return args.Refuse("compile needs an OUTPUT");
+  bool compile = false;
+  std::string input, output;
+  if (const auto status = args.ReadCompileCommand(compile, input, output)) return *status;
   if (!args.Has("--data")) return args.Refuse("--data is required");
   const std::string data = args.Value("--data");
   return RunCompiler("level_compiler", input, [&] {
     TJWLImageList images;
     LoadLevelAtlas(images, data);
-    if (command == "compile")
+    if (compile)
       Compile(input, output, images);
     else
       Decompile(input, output, images);
