@@ -1,7 +1,7 @@
 // A cell's part in the rules: whether it can take a falling object or let one pass, and its special tile.
 #include "game/match3/Board.h"
-#include "game/match3/BoardSpecialTile.h"
 #include "game/match3/BoardTab.h"
+#include "game/match3/BoardTileBreak.h"
 #include "game/match3/BoardToken.h"
 #include "game/progress/game_player.h"
 
@@ -32,12 +32,12 @@ void TBoardTab::QuebraSpecialTokenSeTiver() {
     return efeito;
   };
   if (FTokenSpecial == 1) {
-    sobreOTab(FBoard->CriaEfeito<TSpecialTileOuro>(kEfeitoLayer))->Inicia(TokenSpecial1Index);
+    sobreOTab(FBoard->CriaEfeito<TTileOuroQuebrado>(kEfeitoLayer))->Inicia(TokenSpecial1Index);
     FBoard->AdicionaScore(20, 4, X, Y);
     FBoard->TocaSfx("sfx-collect-gold-tile", X, Y);
     if (TPlayer* jogador = FBoard->Jogador()) jogador->SetGoldenTilesCollected(jogador->GoldenTilesCollected() + 1);
   } else {
-    sobreOTab(FBoard->CriaEfeito<TSpecialTileLasca>(kEfeitoLayer))->Inicia(TokenSpecial2Index, FBoard->Random());
+    sobreOTab(FBoard->CriaEfeito<TTileLasca>(kEfeitoLayer))->Inicia(TokenSpecial2Index, FBoard->Random());
     FBoard->AdicionaScore(10, 3, X, Y);
     FBoard->TocaSfx("sfx-breaking-metal-tile", X, Y);
   }

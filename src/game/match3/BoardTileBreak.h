@@ -1,12 +1,12 @@
 // The short-lived sprites a broken gold or metal tile leaves on the board.
 #pragma once
 
-#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlPathObject.h"
+#include "game/match3/BoardSprite.h"
 
 class TRandom;
 
-class TSpecialTileOuro : public TBoardSprite {
+class TTileOuroQuebrado : public TBoardSprite {
  public:
   using TBoardSprite::TBoardSprite;
 
@@ -18,7 +18,7 @@ class TSpecialTileOuro : public TBoardSprite {
   TPathObject FPath{false, ipLinear};
 };
 
-class TSpecialTileLasca : public TBoardSprite {
+class TTileLasca : public TBoardSprite {
  public:
   using TBoardSprite::TBoardSprite;
 

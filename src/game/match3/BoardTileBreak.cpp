@@ -1,5 +1,5 @@
 // A broken gold tile swells, spins and fades; a broken metal tile's shard flies up and falls away.
-#include "game/match3/BoardSpecialTile.h"
+#include "game/match3/BoardTileBreak.h"
 
 #include "game/match3/Board.h"
 #include "game/match3/Random.h"
@@ -16,7 +16,7 @@ constexpr float kEscalaMaxima = 1.1f;
 
 }  // namespace
 
-void TSpecialTileOuro::Inicia(int32_t patternIndex) {
+void TTileOuroQuebrado::Inicia(int32_t patternIndex) {
   FPatternIndex = patternIndex;
   // Position z carries the scale; the colour's alpha the fade.
   FPath.Path.Items.Add(kFase, Vector3f(X, Y, 1.0f), clrWhite, Vector3f(0, 0, 0));
@@ -25,7 +25,7 @@ void TSpecialTileOuro::Inicia(int32_t patternIndex) {
   FPath.Reset();
 }
 
-void TSpecialTileOuro::OnProc() {
+void TTileOuroQuebrado::OnProc() {
   FPath.doMove(FBoard->BoardMoveCount);
   FScale = FPath.PathState.Position().Z;
   Angle = FPath.PathState.Rotation().Z;
@@ -33,12 +33,12 @@ void TSpecialTileOuro::OnProc() {
   if (FPath.PathState.Done()) Dead();
 }
 
-void TSpecialTileOuro::OnDraw() {
+void TTileOuroQuebrado::OnDraw() {
   if (FBoard->DrawLayer() != 2 || FImage == nullptr || FPatternIndex < 0) return;
   FImage->Draw(X, Y, FPatternIndex, FScale, Angle, Alpha);
 }
 
-void TSpecialTileLasca::Inicia(int32_t patternIndex, TRandom& random) {
+void TTileLasca::Inicia(int32_t patternIndex, TRandom& random) {
   FPatternIndex = patternIndex;
   FInicioY = Y;
   // Mostly up and to the left, drifting further the way it first went, then pulled down.
@@ -48,7 +48,7 @@ void TSpecialTileLasca::Inicia(int32_t patternIndex, TRandom& random) {
   FAceleracao.Y = 1500.0f;
 }
 
-void TSpecialTileLasca::OnProc() {
+void TTileLasca::OnProc() {
   const float dt = FBoard->BoardMoveCount;
   FVelocidade.X += FAceleracao.X * dt;
   FVelocidade.Y += FAceleracao.Y * dt;
@@ -60,7 +60,7 @@ void TSpecialTileLasca::OnProc() {
   if (FAlphaFade <= 0) Dead();
 }
 
-void TSpecialTileLasca::OnDraw() {
+void TTileLasca::OnDraw() {
   if (FBoard->DrawLayer() != 2 || FImage == nullptr || FPatternIndex < 0) return;
   FImage->Draw(X, Y, FPatternIndex, FScale, 0, Alpha);
 }
