@@ -3,6 +3,7 @@
 
 #include "platform/bsl_app.h"
 #include "platform/bsl_log.h"
+#include "platform/formats/bsl_image.h"
 #include "platform/internal/bsl_core.h"
 #include "platform/internal/bsl_window_internal.h"
 
@@ -15,8 +16,7 @@ struct TWindowState {
   // video costs milliseconds each time.
   std::unique_ptr<bsl::TWindowBackend> Probe;
   std::string Caption;
-  int IconWidth = 0, IconHeight = 0;
-  std::vector<uint32_t> Icon;
+  bsl::TImage Icon;
   bool ShowCursor = true;
   bsl::TWindowMode Mode{800, 600, false, false};
   int Refresh = 0;  // 0: the display's own rate, not known here
@@ -63,7 +63,8 @@ namespace bsl {
 
 bool OpenAppWindow() {
   if (!OpenWindow(std::move(Probe()), BackendMode(), Window().Caption, Window().ShowCursor)) return false;
-  if (!Window().Icon.empty()) ActiveWindow()->SetIcon(Window().IconWidth, Window().IconHeight, Window().Icon);
+  const TImage& icon = Window().Icon;
+  if (!icon.Pixels.empty()) ActiveWindow()->SetIcon(icon.Width, icon.Height, icon.Pixels);
   RefreshView();
   return true;
 }
@@ -102,9 +103,7 @@ void wnd_SetCaption(const std::string& caption) {
 }
 
 void wnd_SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
-  Window().IconWidth = width;
-  Window().IconHeight = height;
-  Window().Icon = pixels;
+  Window().Icon = bsl::TImage{width, height, pixels};
   if (bsl::TWindowBackend* window = bsl::ActiveWindow()) window->SetIcon(width, height, pixels);
 }
 

@@ -78,10 +78,10 @@ TEST_F(FrameLoop, TheIconSetBeforeStartReachesTheWindow) {
   const std::vector<uint32_t> pixels{0xFF0000FFu, 0x00000000u, 0x00000000u, 0xFF00FF00u};
   wnd_SetIcon(2, 2, pixels);
   ASSERT_TRUE(bsl_Start());
-  int width = 0, height = 0;
-  EXPECT_EQ(bsl::headless::WindowIcon(width, height), pixels);
-  EXPECT_EQ(width, 2);
-  EXPECT_EQ(height, 2);
+  const bsl::TImage& icon = bsl::headless::WindowIcon();
+  EXPECT_EQ(icon.Pixels, pixels);
+  EXPECT_EQ(icon.Width, 2);
+  EXPECT_EQ(icon.Height, 2);
   wnd_SetIcon(0, 0, {});
 }
 

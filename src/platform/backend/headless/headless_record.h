@@ -3,6 +3,7 @@
 
 #include "platform/backend/render_device.h"
 #include "platform/backend/window_backend.h"
+#include "platform/formats/bsl_image.h"
 
 #include <vector>
 
@@ -26,6 +27,6 @@ void PushEvent(const TWindowEvent& event);
 void SetMouseState(int x, int y, uint32_t buttons);
 
 // The icon the open headless window was given (empty when none).
-const std::vector<uint32_t>& WindowIcon(int& width, int& height);
+const TImage& WindowIcon();
 
 }  // namespace bsl::headless

@@ -1,6 +1,8 @@
 // The headless window and its scripted input.
 #include "platform/backend/headless/headless_window.h"
 
+#include "platform/formats/bsl_image.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +12,8 @@ namespace bsl {
 
 namespace {
 
-struct TIcon {
-  int Width = 0, Height = 0;
-  std::vector<uint32_t> Pixels;
-};
-
-TIcon& Icon() {
-  static TIcon icon;
+TImage& Icon() {
+  static TImage icon;
   return icon;
 }
 
@@ -77,11 +74,11 @@ void THeadlessWindow::ApplyMode(const TWindowMode& mode) {
 
 void THeadlessWindow::Close() {
   Input() = TScriptedInput{};
-  Icon() = TIcon{};
+  Icon() = TImage{};
 }
 
 void THeadlessWindow::SetIcon(int width, int height, const std::vector<uint32_t>& pixels) {
-  Icon() = TIcon{width, height, pixels};
+  Icon() = TImage{width, height, pixels};
 }
 
 void THeadlessWindow::WindowSize(int& width, int& height) const {
@@ -107,11 +104,7 @@ namespace headless {
 
 void PushEvent(const TWindowEvent& event) { Input().Events.push_back(event); }
 
-const std::vector<uint32_t>& WindowIcon(int& width, int& height) {
-  width = Icon().Width;
-  height = Icon().Height;
-  return Icon().Pixels;
-}
+const TImage& WindowIcon() { return Icon(); }
 
 void SetMouseState(int x, int y, uint32_t buttons) {
   Input().MouseX = x;
