@@ -11,19 +11,20 @@ namespace {
 using C = TJWLContainer;
 constexpr uint8_t kStored = pfStored | pfDebug;
 
+template <int32_t TRecti::*Side>
+TJWLPropertyValue GetMargin(const TJWLControl& c) {
+  return int64_t{static_cast<const C&>(c).Margins().*Side};
+}
+
 const TJWLPropertyInfo kProperties[] = {
-    {"MarginLeft", ptInteger, [](const TJWLControl& c) -> TJWLPropertyValue {
-       return int64_t{static_cast<const C&>(c).Margins().Left}; }, &JWLSetter<C, &C::SetMarginLeft>, int64_t{0},
-     {}, {}, {}, kStored},
-    {"MarginTop", ptInteger, [](const TJWLControl& c) -> TJWLPropertyValue {
-       return int64_t{static_cast<const C&>(c).Margins().Top}; }, &JWLSetter<C, &C::SetMarginTop>, int64_t{0},
-     {}, {}, {}, kStored},
-    {"MarginRight", ptInteger, [](const TJWLControl& c) -> TJWLPropertyValue {
-       return int64_t{static_cast<const C&>(c).Margins().Right}; }, &JWLSetter<C, &C::SetMarginRight>, int64_t{0},
-     {}, {}, {}, kStored},
-    {"MarginBottom", ptInteger, [](const TJWLControl& c) -> TJWLPropertyValue {
-       return int64_t{static_cast<const C&>(c).Margins().Bottom}; }, &JWLSetter<C, &C::SetMarginBottom>,
-     int64_t{0}, {}, {}, {}, kStored},
+    {"MarginLeft", ptInteger, &GetMargin<&TRecti::Left>, &JWLSetter<C, &C::SetMarginLeft>, int64_t{0}, {}, {}, {},
+     kStored},
+    {"MarginTop", ptInteger, &GetMargin<&TRecti::Top>, &JWLSetter<C, &C::SetMarginTop>, int64_t{0}, {}, {}, {},
+     kStored},
+    {"MarginRight", ptInteger, &GetMargin<&TRecti::Right>, &JWLSetter<C, &C::SetMarginRight>, int64_t{0}, {}, {}, {},
+     kStored},
+    {"MarginBottom", ptInteger, &GetMargin<&TRecti::Bottom>, &JWLSetter<C, &C::SetMarginBottom>, int64_t{0}, {}, {},
+     {}, kStored},
 };
 
 void ReadTail(TJWLControl& control, TJWLReader& reader, uint32_t) {
@@ -36,18 +37,24 @@ void WriteTail(const TJWLControl& control, TJWLWriter& writer) {
   JWLWriteControlList(writer, static_cast<const C&>(control));
 }
 
+// The first live control of the subtree, depth-first, that match accepts.
+template <class TMatch>
+TJWLControl* FirstLive(const C& container, const TMatch& match) {
+  for (const auto& child : container.Controls()) {
+    if (!child->IsDead() && match(*child)) return child.get();
+    if (const auto* inner = dynamic_cast<const C*>(child.get()))
+      if (TJWLControl* found = FirstLive(*inner, match)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const TJWLControlClass TJWLContainer::Class = {"TJWLContainer", &TJWLControl::Class, &JWLCreateControl<C>,
                                                kProperties, &ReadTail, &WriteTail};
 
 TJWLControl* TJWLContainer::ComponentByName(std::string_view name) const {
-  for (const auto& child : FControls) {
-    if (!child->IsDead() && JWLSameText(child->Name(), name)) return child.get();
-    if (const auto* container = dynamic_cast<const TJWLContainer*>(child.get()))
-      if (TJWLControl* found = container->ComponentByName(name)) return found;
-  }
-  return nullptr;
+  return FirstLive(*this, [name](const TJWLControl& c) { return JWLSameText(c.Name(), name); });
 }
 
 TJWLControl* TJWLContainer::ComponentByPath(std::string_view path) const {
@@ -59,12 +66,7 @@ TJWLControl* TJWLContainer::ComponentByPath(std::string_view path) const {
 }
 
 TJWLControl* TJWLContainer::ComponentByType(std::string_view className) const {
-  for (const auto& child : FControls) {
-    if (!child->IsDead() && JWLSameText(child->ClassInfo().Name, className)) return child.get();
-    if (const auto* container = dynamic_cast<const TJWLContainer*>(child.get()))
-      if (TJWLControl* found = container->ComponentByType(className)) return found;
-  }
-  return nullptr;
+  return FirstLive(*this, [className](const TJWLControl& c) { return JWLSameText(c.ClassInfo().Name, className); });
 }
 
 void TJWLContainer::ComponentsByType(std::string_view className, std::vector<TJWLControl*>& list) const {

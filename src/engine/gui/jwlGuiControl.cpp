@@ -48,23 +48,17 @@ bool Store(float& field, float value) {
 
 }  // namespace
 
-void TJWLControl::SetLeft(float left) {
-  if (!Store(FPosition.X, left)) return;
+void TJWLControl::Place(float& field, float value) {
+  if (!Store(field, value)) return;
   Moved();
   Transform();
 }
 
-void TJWLControl::SetTop(float top) {
-  if (!Store(FPosition.Y, top)) return;
-  Moved();
-  Transform();
-}
+void TJWLControl::SetLeft(float left) { Place(FPosition.X, left); }
 
-void TJWLControl::SetRotation(float degrees) {
-  if (!Store(FRotation, degrees)) return;
-  Moved();
-  Transform();
-}
+void TJWLControl::SetTop(float top) { Place(FPosition.Y, top); }
+
+void TJWLControl::SetRotation(float degrees) { Place(FRotation, degrees); }
 
 void TJWLControl::SetWidth(float width) {
   if (!(width >= 0) || !Store(FSize.X, width)) return;

@@ -164,6 +164,8 @@ class TJWLControl : public TJWLScriptable {
   // The size anchoring measures against: the parent's, or the viewport's for the root's children.
   TVector2f AnchorReference() const;
   void RunMouseEvent(TMouseEventName which);
+  // Stores a position or rotation field and, when it changed, tells the control and recomputes.
+  void Place(float& field, float value);
 
   TJWLGuiEngine* FEngine;
   TJWLContainer* FParent = nullptr;

@@ -56,6 +56,11 @@ void ExpectLangHeader(TJWLReader& reader, const char* message) {
     throw JWLVersionError("Translation", static_cast<int32_t>(version), static_cast<int32_t>(kLangVersion));
 }
 
+void WriteLangHeader(TJWLWriter& writer) {
+  writer.WriteIdent(kLangIdent);
+  writer.WriteCardinal(kLangVersion);
+}
+
 std::vector<TJWLLanguageRecord> ReadTranslations(TJWLReader& reader) {
   ExpectLangHeader(reader, "Not a valid Jewel Translation.");
   std::vector<TJWLLanguageRecord> languages(reader.ReadCount(kLangIdent.size() + 4 + 2 * kMinString + 4, "language"));
@@ -73,12 +78,10 @@ std::vector<TJWLLanguageRecord> ReadTranslations(TJWLReader& reader) {
 }
 
 void WriteTranslations(TJWLWriter& writer, const std::vector<TJWLLanguageRecord>& languages) {
-  writer.WriteIdent(kLangIdent);
-  writer.WriteCardinal(kLangVersion);
+  WriteLangHeader(writer);
   writer.WriteCount(languages.size());
   for (const TJWLLanguageRecord& language : languages) {
-    writer.WriteIdent(kLangIdent);
-    writer.WriteCardinal(kLangVersion);
+    WriteLangHeader(writer);
     writer.WriteString(language.Name);
     writer.WriteString(language.Locale);
     writer.WriteCount(language.Items.size());
