@@ -15,10 +15,8 @@
 
 namespace match3_test {
 
-// Every picture the board draws: token kinds 1 to 8, cells, frame pieces and objects.
-inline std::vector<std::string> AtlasPatterns() { return BoardPattern::All(); }
-
-inline void AddGameObjects(TJWLImageList& images, const std::vector<std::string>& names = AtlasPatterns()) {
+// By default every picture the board draws: token kinds 1 to 8, cells, frame pieces and objects.
+inline void AddGameObjects(TJWLImageList& images, const std::vector<std::string>& names = BoardPattern::All()) {
   TJWLImage& image = images.Add("gameobjects");
   int x = 0;
   for (const std::string& name : names) {

@@ -1,6 +1,7 @@
 // Loading the game's pictures, particle effects and sound effects for the board viewer.
 #include "viewer_assets.h"
 
+#include "engine/graphics/jwlFileName.h"
 #include "engine/graphics/jwlParticleManager.h"
 #include "game/app/GameSfxFiles.h"
 #include "game/match3/Match3Engine.h"
@@ -15,15 +16,6 @@ namespace {
 
 // The design screen spans -0.25 .. 0.25 of the stereo field both ways, as in the game.
 constexpr float kCentreX = 512, kCentreY = 384, kStereoWidth = 2048, kStereoHeight = 1536;
-
-bool HasExtension(const std::string& name, const std::string& extension) {
-  return name.size() > extension.size() &&
-         name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
-}
-
-std::string Title(const std::string& name, const std::string& extension) {
-  return name.substr(0, name.size() - extension.size());
-}
 
 }  // namespace
 
@@ -64,7 +56,7 @@ void TViewerAssets::Attach(TMatch3Engine& engine) {
   TJWLParticleEffectList& effects = engine.Particles().Effects();
   const std::string folder = FDataFolder + "particles/";
   for (const std::string& file : file_Find(folder, false)) {
-    if (!HasExtension(file, ".jwlpar") || effects.Find(Title(file, ".jwlpar"))) continue;
+    if (JWLExtractFileExt(file) != ".jwlpar" || effects.Find(JWLFileTitle(file))) continue;
     TJWLParticleEffect& effect = effects.Add();
     try {
       effect.LoadFromFile(folder + file);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ class TSourceLine {
   // A finite number in [least, most], read to the nearest value of T.
   template <class T>
   T Real(std::string_view what, T least, T most);
+  // Any finite number, read to the nearest value of T.
+  template <class T>
+  T Real(std::string_view what) {
+    return Real<T>(what, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
+  }
   // "yes" or "no".
   bool YesNo(std::string_view what);
   // Fails unless least .. most words follow the keyword (counted from the reading point).

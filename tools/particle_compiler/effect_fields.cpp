@@ -81,9 +81,9 @@ TEffectField RangeField(std::string_view keyword, TJWLParticleParameter1f TEffec
 TVector3f ReadVector(TSourceLine& a) {
   a.ExpectLeft(2, 3);
   TVector3f vector;
-  vector.X = FloatIn(a, -kHuge, kHuge);
-  vector.Y = FloatIn(a, -kHuge, kHuge);
-  vector.Z = a.Left() > 0 ? FloatIn(a, -kHuge, kHuge) : 0.0f;
+  vector.X = a.Real<float>("value");
+  vector.Y = a.Real<float>("value");
+  vector.Z = a.Left() > 0 ? a.Real<float>("value") : 0.0f;
   return vector;
 }
 
@@ -277,11 +277,11 @@ TJWLPathInterpolation ReadInterpolation(TSourceLine& args) {
   return *interpolation;
 }
 
-void ReadKeyValue(TSourceLine& args, float& value) { value = FloatIn(args, -kHuge, kHuge); }
+void ReadKeyValue(TSourceLine& args, float& value) { value = args.Real<float>("value"); }
 void ReadKeyValue(TSourceLine& args, TVector3f& value) {
-  value.X = FloatIn(args, -kHuge, kHuge);
-  value.Y = FloatIn(args, -kHuge, kHuge);
-  value.Z = FloatIn(args, -kHuge, kHuge);
+  value.X = args.Real<float>("value");
+  value.Y = args.Real<float>("value");
+  value.Z = args.Real<float>("value");
 }
 void ReadKeyValue(TSourceLine& args, TColor4f& value) { ReadColor(args, value); }
 

@@ -5,11 +5,8 @@
 
 #include <map>
 #include <optional>
-#include <limits>
 
 namespace {
-
-constexpr float kHugeValue = std::numeric_limits<float>::max();
 
 // The "graph" block being read.
 struct TOpenGraph {
@@ -90,8 +87,8 @@ class TEffectParser {
         graph.Name = args.Text("graph name");
       } else if (option == "range") {
         if constexpr (requires { graph.MinValue; }) {
-          graph.MinValue = args.Real<float>("range", -kHugeValue, kHugeValue);
-          graph.MaxValue = args.Real<float>("range", -kHugeValue, kHugeValue);
+          graph.MinValue = args.Real<float>("range");
+          graph.MaxValue = args.Real<float>("range");
           if (graph.MinValue > graph.MaxValue) args.Fail("the smaller end of the range comes first");
         } else {
           args.Fail("a colour graph has no range");

@@ -16,7 +16,7 @@ namespace {
 using TArgs = TSourceLine;
 
 double NonNegative(TArgs& args, std::string_view what) {
-  const double value = args.Real<double>(what, -HUGE_VAL, HUGE_VAL);
+  const double value = args.Real<double>(what);
   if (value < 0) args.Fail("\"" + args.Last().Text + "\" is negative");
   return value;
 }
@@ -139,11 +139,11 @@ class TParser {
       setting->second(*FVoice, line);
     } else if (key == "rate") {
       line.ExpectLeft(1, 1);
-      FEffect.Rate = static_cast<int>(line.Real<double>("rate", -HUGE_VAL, HUGE_VAL));
+      FEffect.Rate = static_cast<int>(line.Real<double>("rate"));
       if (FEffect.Rate != 22050 && FEffect.Rate != 44100) line.Fail("rate must be 22050 or 44100");
     } else if (key == "peak") {
       line.ExpectLeft(1, 1);
-      FEffect.Peak = line.Real<double>("peak", -HUGE_VAL, HUGE_VAL);
+      FEffect.Peak = line.Real<double>("peak");
       if (FEffect.Peak <= 0 || FEffect.Peak > 0.95) line.Fail("peak must lie in (0, 0.95]");
     } else {
       line.Fail("unknown setting \"" + key + "\"");
