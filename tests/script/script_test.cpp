@@ -13,6 +13,12 @@ namespace {
 
 using TScriptTest = TScriptFixture;
 
+std::string FileText(const std::string& fileName) {
+  std::stringstream text;
+  text << std::ifstream(fileName).rdbuf();
+  return text.str();
+}
+
 TEST(ScriptNames, UnnamedScriptsAreNumberedAndLiveScriptsAreFoundByState) {
   auto first = std::make_unique<TJWLScript>();
   TJWLScript second;
@@ -65,12 +71,10 @@ TEST(ScriptErrors, WithoutOnErrorTheMessageIsLogged) {
     EXPECT_FALSE(script.RunString("\nnothing()"));
   }
   log_Close();
-  std::ifstream file(folder.Path("log.txt"));
-  std::stringstream text;
-  text << file.rdbuf();
-  EXPECT_NE(text.str().find("Script error: [string \"Quiet\"]:2: attempt to call global 'nothing' (a nil value)"),
+  const std::string log = FileText(folder.Path("log.txt"));
+  EXPECT_NE(log.find("Script error: [string \"Quiet\"]:2: attempt to call global 'nothing' (a nil value)"),
             std::string::npos)
-      << text.str();
+      << log;
 }
 
 TEST_F(TScriptTest, CallFunctionPassesArgumentsAndReturnsANumberResult) {
@@ -198,10 +202,7 @@ TEST_F(TScriptTest, IncludeHandsEachNameToOnInclude) {
   std::vector<std::string> included;
   Script.OnInclude = [&](TJWLScript& script, const std::string& fileName) {
     included.push_back(fileName);
-    std::ifstream file(folder.Path(fileName));
-    std::stringstream text;
-    text << file.rdbuf();
-    script.RunString(text.str());
+    script.RunString(FileText(folder.Path(fileName)));
   };
   Run("Include('twice.lua', 'broken.lua') Print(Twice(21), Half)");
   EXPECT_EQ(included, (std::vector<std::string>{"twice.lua", "broken.lua"}));
