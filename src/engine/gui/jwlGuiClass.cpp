@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiContainer.h"
+#include "engine/gui/jwlGuiEngine.h"
 
 #include <algorithm>
 
@@ -44,5 +45,8 @@ const TJWLControlClass* TJWLControlFactory::Find(std::string_view className) con
 TJWLControl* TJWLControlFactory::CreateControl(std::string_view className, TJWLGuiEngine& engine,
                                                TJWLContainer& parent) const {
   const TJWLControlClass* c = Find(className);
-  return c ? &parent.Controls().Add(c->Create(engine)) : nullptr;
+  if (!c) return nullptr;
+  TJWLControl& control = parent.Controls().Add(c->Create(engine));
+  control.SetSkin(engine.Skin());
+  return &control;
 }

@@ -125,3 +125,15 @@ void TJWLContainer::Resized() {
 void TJWLContainer::Loaded() {
   for (const auto& child : FControls) child->Loaded();
 }
+
+void TJWLContainer::BeforeSave() {
+  for (const auto& child : FControls) child->BeforeSave();
+}
+
+void TJWLContainer::SetLocale(const std::string& locale) {
+  for (const auto& child : FControls) child->SetLocale(locale);
+}
+
+void TJWLContainer::SetSkin(TJWLSkin* skin) {
+  for (const auto& child : FControls) child->SetSkin(skin);
+}

@@ -45,6 +45,9 @@ class TJWLContainer : public TJWLControl {
   void Moved() override;
   void Resized() override;
   void Loaded() override;
+  void BeforeSave() override;
+  void SetLocale(const std::string& locale) override;
+  void SetSkin(TJWLSkin* skin) override;
 
  private:
   TRecti FMargins;

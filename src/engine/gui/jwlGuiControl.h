@@ -14,6 +14,7 @@
 
 class TJWLContainer;
 class TJWLGuiEngine;
+class TJWLSkin;
 
 class TJWLControl : public TJWLScriptable {
  public:
@@ -137,6 +138,14 @@ class TJWLControl : public TJWLScriptable {
   void LoadFromStream(TJWLReader& reader);
   void SaveToStream(TJWLWriter& writer) const;
   virtual void Loaded() {}
+  // Before the tree is saved as a scene: pending work is finished so the stored state is final.
+  virtual void BeforeSave() {}
+
+  // [SECTION] Context handed down the tree by the engine
+  // The shown texts follow the locale (empty: the stored captions).
+  virtual void SetLocale(const std::string&) {}
+  // Resolves the control's skin elements against skin (null: the empty skin, nothing drawn).
+  virtual void SetSkin(TJWLSkin*) {}
 
   // [SECTION] Frame and input hooks
   virtual void Update(float frameTime);
@@ -152,6 +161,7 @@ class TJWLControl : public TJWLScriptable {
   virtual void mouseReleased(const TJWLMouseEvent& event);
   virtual void mouseMoved(const TJWLMouseEvent&) {}
   virtual void mouseDragged(const TJWLMouseEvent&) {}
+  virtual void mouseWheel(const TJWLMouseEvent&) {}
   virtual void controlDragged(const TJWLMouseEvent&, TJWLControl*) {}
   virtual void controlDropped(const TJWLMouseEvent&, TJWLControl*) {}
   virtual void keyPressed(const TJWLKeyboardEvent&) {}

@@ -88,6 +88,8 @@ bool TJWLGuiEngine::LoadFromBytes(std::span<const uint8_t> bytes, const std::str
     std::replace(loaded->FileName.begin(), loaded->FileName.end(), '/', '\\');
     FProject = std::move(loaded);
     FWaitToUpdate = 0;
+    GetRoot().SetSkin(FSkin);
+    GetRoot().SetLocale(FLocale);
   } else {
     TJWLGuiProject& project = *FProject;
     if (!loaded->Script.empty())
@@ -124,9 +126,20 @@ void TJWLGuiEngine::SetViewport(const TJWLGuiViewport& viewport) {
   GetRoot().SetHeight(static_cast<float>(viewport.Height));
 }
 
+void TJWLGuiEngine::SetSkin(TJWLSkin* skin) {
+  FSkin = skin;
+  GetRoot().SetSkin(skin);
+}
+
+void TJWLGuiEngine::SetLocale(const std::string& locale) {
+  FLocale = locale;
+  GetRoot().SetLocale(locale);
+}
+
 void TJWLGuiEngine::Init(bool callLoaded) {
   FModals.clear();
   FGamesDialog.clear();
+  GetRoot().SetSkin(FSkin);
   SetViewport(FViewport);
   lua_State* L = FScript->LuaState();
   JWLPushEngine(L, this);

@@ -17,6 +17,7 @@ class TJWLFont;
 class TJWLFontList;
 class TJWLImage;
 class TJWLImageList;
+class TJWLSkin;
 
 struct TJWLGuiViewport {
   int32_t X = 0, Y = 0, Width = 1024, Height = 768;
@@ -42,6 +43,11 @@ class TJWLGuiEngine {
   TJWLFontList* Fonts() const { return FFonts; }
   void SetFonts(TJWLFontList* fonts) { FFonts = fonts; }
   TJWLScript& Script() { return *FScript; }
+  // Not owned: one skin serves every screen's engine. Setting it resolves the whole tree again.
+  TJWLSkin* Skin() const { return FSkin; }
+  void SetSkin(TJWLSkin* skin);
+  const std::string& Locale() const { return FLocale; }
+  void SetLocale(const std::string& locale);
   // The engine whose script runs in L; null for any other state.
   static TJWLGuiEngine* FromLua(lua_State* L);
   // Whether control is alive in this engine (a script may hold a control that was freed).
@@ -168,6 +174,8 @@ class TJWLGuiEngine {
   std::unordered_set<const TJWLControl*> FLive;
   TJWLImageList* FImages = nullptr;
   TJWLFontList* FFonts = nullptr;
+  TJWLSkin* FSkin = nullptr;
+  std::string FLocale;
   std::unique_ptr<TJWLScript> FScript;
   std::unique_ptr<TJWLGuiProject> FProject;
   TJWLGuiViewport FViewport;
