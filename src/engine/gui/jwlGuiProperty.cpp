@@ -70,3 +70,9 @@ std::string JWLPropertyText(const TJWLPropertyInfo& info, const TJWLPropertyValu
   std::snprintf(text, sizeof text, "%g", std::get<double>(value));
   return text;
 }
+
+std::vector<TJWLPropertyInfo> JWLJoinProperties(std::initializer_list<std::span<const TJWLPropertyInfo>> parts) {
+  std::vector<TJWLPropertyInfo> list;
+  for (const std::span<const TJWLPropertyInfo> part : parts) list.insert(list.end(), part.begin(), part.end());
+  return list;
+}

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 class TJWLControl;
 
@@ -46,6 +48,10 @@ struct TJWLPropertyInfo {
   uint8_t Flags = pfAll;
   uint32_t Version = 0;  // records older than this lack the field
 };
+
+// A class's list made of pieces in record order: its own fields and the records of the sub-objects it
+// owns (a font style, a skin object), each piece declared once by the sub-object's unit.
+std::vector<TJWLPropertyInfo> JWLJoinProperties(std::initializer_list<std::span<const TJWLPropertyInfo>> parts);
 
 // The value as the property's type holds it; throws EJWLError for a value out of range or a wrong word.
 TJWLPropertyValue JWLCheckedValue(const TJWLPropertyInfo& info, TJWLPropertyValue value);
