@@ -96,6 +96,46 @@ TEST_F(GuiLua, ControlObjectsAreFreshTablesWithParentChildrenAndMethods) {
   EXPECT_EQ(Engine.Project().Cursor.Image, "cursors");
 }
 
+TEST_F(GuiLua, AnimationMethodsDriveTheAnimatorAndBadArgumentsRaise) {
+  ASSERT_EQ(Run("Panel.Ok:FadeIn(1)"), "");
+  Engine.Update(0.5f);
+  ASSERT_EQ(Run("Panel.Ok:FadeIn(1); Print(Panel.Ok.AnimationActive)"), "");  // same target: not restarted
+  Engine.Update(0.25f);
+  EXPECT_FLOAT_EQ(Ok.Alpha(), 0.75f);
+  ASSERT_EQ(Run("local fade = Panel.Ok.FadeOut; fade(Panel.Ok, 1)"), "");  // restarts from 1
+  Engine.Update(0.1f);
+  EXPECT_FLOAT_EQ(Ok.Alpha(), 0.9f);
+  Engine.Update(1);
+  EXPECT_FALSE(Ok.Visible());
+
+  // Numbers left out read as 0: no delay and no duration, so one update lands on the targets.
+  ASSERT_EQ(Run("local ok = Panel.Ok\n"
+                "ok:AnimatePosition(5, 6, 70, 80); ok:AnimateRotation(30, 12); ok:AnimateScale(2); ok:AnimateAlpha(0, 1)\n"
+                "ok:Play(); Print(ok.AnimationActive)"),
+            "");
+  Engine.Update(0.01f);
+  EXPECT_EQ(Ok.Left(), 70);
+  EXPECT_EQ(Ok.Top(), 80);
+  EXPECT_EQ(Ok.Rotation(), 12);
+  EXPECT_EQ(Ok.Scale(), 0);
+  EXPECT_EQ(Ok.Alpha(), 1);
+  EXPECT_FALSE(Ok.Visible());  // scaled to 0
+  ASSERT_EQ(Run("Print(Panel.Ok.AnimationActive)"), "");
+  EXPECT_EQ(TakePrinted(), (Strings{"true", "true", "false"}));
+
+  for (const char* call : {"Panel.Ok:FadeIn()", "Panel.Ok:FadeOut('soon')", "Panel.Ok.FadeIn({}, 1)"}) {
+    const std::string error = Run(call);
+    EXPECT_TRUE(error.find("number expected") != std::string::npos ||
+                error.find("Malformed meta table for TLuaControl.") != std::string::npos)
+        << call << " gave " << error;
+  }
+  EXPECT_NE(Run("Panel.Ok:FadeIn()").find("bad argument #1 to 'FadeIn' (number expected"), std::string::npos);
+  EXPECT_FALSE(Ok.AnimationActive());
+  ASSERT_EQ(Run("Panel.Ok:FadeIn(2); Panel.Ok.Tag = 3"), "");  // the engine still works
+  EXPECT_EQ(Ok.Tag(), 3);
+  EXPECT_TRUE(Ok.AnimationActive());
+}
+
 TEST_F(GuiLua, MouseEventsReachTheirHandlersInOrder) {
   for (TJWLControl* c : std::initializer_list<TJWLControl*>{&Panel, &Ok}) {
     c->SetOnMouseEvent(TJWLControl::meEntered, "Entered");

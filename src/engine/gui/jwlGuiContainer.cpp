@@ -127,6 +127,7 @@ void TJWLContainer::Loaded() {
 }
 
 void TJWLContainer::BeforeSave() {
+  TJWLControl::BeforeSave();
   for (const auto& child : FControls) child->BeforeSave();
 }
 

@@ -1,6 +1,7 @@
 // The control base: setters, geometry, soft removal and the base mouse events.
 #include "engine/gui/jwlGuiControl.h"
 
+#include "engine/gui/jwlGuiAnimator.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "platform/bsl_input.h"
@@ -110,10 +111,26 @@ void TJWLControl::ApplyAnchor() {
 }
 
 void TJWLControl::Dead(bool really) {
+  // Animations land on their ends first, so a fade-in cannot show the control again afterwards.
+  if (AnimationActive()) FAnimation->Update(10'000'000);
   SetVisible(false);
   SetEnabled(false);
   if (really) FSaveable = false;
   FDead = true;
+}
+
+TJWLGuiAnimator& TJWLControl::Animation() {
+  if (!FAnimation) FAnimation = std::make_unique<TJWLGuiAnimator>(*this);
+  return *FAnimation;
+}
+
+bool TJWLControl::AnimationActive() const { return FAnimation && FAnimation->Active(); }
+
+void TJWLControl::BeforeSave() {
+  // Queued moves count too, though no channel runs yet.
+  if (!FAnimation) return;
+  FAnimation->ClearDelays();
+  FAnimation->Update(1000);
 }
 
 void TJWLControl::SetParent(TJWLContainer& parent) {
@@ -224,6 +241,7 @@ void TJWLControl::Update(float frameTime) {
     FDelaySetControlVisible -= frameTime;
     if (FDelaySetControlVisible <= 0) SetVisible(true);
   }
+  if (FAnimation) FAnimation->Update(frameTime);
   if (HasState(csPressed) && !mouse_Down(M_BLEFT)) ExcludeState(csPressed);
   if (FDead) Dead(true);
 }

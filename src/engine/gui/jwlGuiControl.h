@@ -8,11 +8,13 @@
 #include "engine/script/jwlScriptable.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TJWLContainer;
+class TJWLGuiAnimator;
 class TJWLGuiEngine;
 class TJWLSkin;
 
@@ -107,6 +109,11 @@ class TJWLControl : public TJWLScriptable {
   void Dead(bool really);
   // Visible after delay seconds.
   void SetControlVisible(float delay) { FDelaySetControlVisible = delay; }
+  // The control's tweens, created on first use.
+  TJWLGuiAnimator& Animation();
+  bool AnimationActive() const;
+  // Starts what the control plays; only particle layers have something to start.
+  virtual void Play() {}
 
   // [SECTION] Tree and geometry
   virtual std::string GetDefaultName() const { return std::string(ClassInfo().Name); }
@@ -139,7 +146,7 @@ class TJWLControl : public TJWLScriptable {
   void SaveToStream(TJWLWriter& writer) const;
   virtual void Loaded() {}
   // Before the tree is saved as a scene: pending work is finished so the stored state is final.
-  virtual void BeforeSave() {}
+  virtual void BeforeSave();
 
   // [SECTION] Context handed down the tree by the engine
   // The shown texts follow the locale (empty: the stored captions).
@@ -170,6 +177,7 @@ class TJWLControl : public TJWLScriptable {
 
  private:
   friend class TJWLControlList;
+  friend class TJWLGuiAnimator;  // writes the alpha without the visibility rule of SetAlpha
 
   // The size anchoring measures against: the parent's, or the viewport's for the root's children.
   TVector2f AnchorReference() const;
@@ -211,4 +219,5 @@ class TJWLControl : public TJWLScriptable {
   float FAlpha = 1;
   float FDelaySetControlVisible = 0;
   uint32_t FHeaderVersion = RecordVersion;
+  std::unique_ptr<TJWLGuiAnimator> FAnimation;
 };

@@ -21,8 +21,7 @@ void SetEvent(C& c, const TJWLPropertyValue& v) {
 }
 
 TJWLPropertyValue GetClassName(const C& c) { return std::string(c.ClassInfo().Name); }
-// No animator runs until the animation set is attached to controls.
-TJWLPropertyValue GetAnimationActive(const C&) { return false; }
+TJWLPropertyValue GetAnimationActive(const C& c) { return c.AnimationActive(); }
 
 // The local hit polygon as "x y x y ...", in the shortest text that reads back to the same floats.
 TJWLPropertyValue GetPolygon(const C& c) {
