@@ -87,8 +87,15 @@ std::vector<uint8_t> EveryKindOfValue(const TJWLControlFactory& factory) {
   p.Cursor = {"cursors", "arrow"};
   p.ImagesControlLoading.Items() = {{1, "images/tiles.jwlimg", "tiles", 0}, {0, "b.png", "b", 1}};
   p.Script = "-- \"quoted\" # not a comment\nfunction F(s)\n\n  s.Left = 1\nLUA\nend\n";
-  p.Actions = {{"Quit", "Quit the game", "Leaves", "File", false, "Leave()\r\n", {"icons", "quit"}},
-               {"Plain", "", "", "", true, "", {}}};
+  TJWLAction& quit = p.Actions.Add();
+  quit.Name = "Quit";
+  quit.Caption = "Quit the game";
+  quit.Hint = "Leaves";
+  quit.Category = "File";
+  quit.Enabled = false;
+  quit.Script = "Leave()\r\n";
+  quit.Icon = {"icons", "quit"};
+  p.Actions.Add().Name = "Plain";
   p.Translations = {{"English", "en", {{"Hello", "Hello\nworld\n"}, {"Empty", ""}}}, {"Deutsch", "de", {}}};
 
   auto& box = static_cast<TSampleBox&>(*factory.CreateControl("TSampleBox", engine, p.Root()));

@@ -42,7 +42,7 @@ class TGuiFileCheck {
       if (!std::filesystem::exists(FDataFolder + image.FileName))
         Fault("", "the load list's file " + image.FileName + " is not in the data folder");
     CheckPicture("cursor", project.Cursor);
-    for (const TJWLActionRecord& action : project.Actions) CheckPicture("action " + action.Name, action.Icon);
+    for (const auto& action : project.Actions) CheckPicture("action " + action->Name, action->Icon);
     CheckChildren(project.Root(), "");
     return FFaults;
   }
@@ -116,7 +116,11 @@ TEST(GuiFiles, TheCheckNamesTheFileAndTheControlsPath) {
   TJWLGuiEngine engine;
   TJWLGuiProject& p = engine.Project();
   p.Cursor = {"gameobjects", "token1"};
-  p.Actions = {{"Quit", "", "", "", true, "", {"nothing", "x"}}, {"Go", "", "", "", true, "", {"gameobjects", "x"}}};
+  for (const auto& [name, image] : {std::pair{"Quit", "nothing"}, std::pair{"Go", "gameobjects"}}) {
+    TJWLAction& action = p.Actions.Add();
+    action.Name = name;
+    action.Icon = {image, "x"};
+  }
   p.ImagesControlLoading.Items() = {{0, "images/nothing.png", "nothing", 1}};
   TJWLContainer& panel = static_cast<TJWLContainer&>(*engine.Factory().CreateControl("TJWLContainer", engine, p.Root()));
   panel.SetName("Panel");

@@ -71,7 +71,13 @@ TEST_F(GuiFile, AWholeProjectRoundTripsAndUnsaveableControlsStayOut) {
   p.Script = "function OnPlay(s) return 1 end";
   p.GuiDefaultPath = "data\\gui\\";
   p.ImagesControlLoading.Items() = {{1, "images/a.png", "a", 0}, {0, "images/b.png", "b", 1}};
-  p.Actions = {{"Play", "Play", "Start", "Game", false, "OnPlay()", {"icons", "play"}}};
+  TJWLAction& play = p.Actions.Add();
+  play.Name = play.Caption = "Play";
+  play.Hint = "Start";
+  play.Category = "Game";
+  play.Enabled = false;
+  play.Script = "OnPlay()";
+  play.Icon = {"icons", "play"};
   p.Translations = {{"English", "en", {{"PLAY", "Play"}, {"QUIT", "Quit"}}}, {"Deutsch", "de", {}}};
   p.Cursor = {"cursors", "hand"};
   auto& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 10, 10, 300, 200);

@@ -207,7 +207,7 @@ class TGuiTextParser {
   }
 
   void Action(TSourceLine& line) {
-    TJWLActionRecord action;
+    TJWLAction& action = FProject.Actions.Add();
     action.Name = String(line);
     for (;;) {
       TSourceLine& body = BodyLine(line, "the action " + action.Name);
@@ -226,7 +226,6 @@ class TGuiTextParser {
         body.ExpectEnd();
       } else body.Fail("an action has no field \"" + field + "\"");
     }
-    FProject.Actions.push_back(std::move(action));
   }
 
   void Language(TSourceLine& line) {

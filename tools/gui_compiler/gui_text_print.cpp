@@ -35,7 +35,7 @@ void PrintControl(const TJWLControl& control, const std::string& indent, std::st
   text += indent + "end\n";
 }
 
-void PrintAction(const TJWLActionRecord& action, std::string& text) {
+void PrintAction(const TJWLAction& action, std::string& text) {
   text += "\naction " + PrintString(action.Name, "") + "\n";
   if (!action.Caption.empty()) text += Line("  ", "caption", PrintString(action.Caption, "  "));
   if (!action.Hint.empty()) text += Line("  ", "hint", PrintString(action.Hint, "  "));
@@ -73,7 +73,7 @@ std::string PrintGuiText(const TJWLGuiProject& project) {
     text += "\n";
     PrintControl(*control, "", text);
   }
-  for (const TJWLActionRecord& action : project.Actions) PrintAction(action, text);
+  for (const auto& action : project.Actions) PrintAction(*action, text);
   for (const TJWLLanguageRecord& language : project.Translations) PrintLanguage(language, text);
   return text;
 }

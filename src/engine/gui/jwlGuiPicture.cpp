@@ -2,6 +2,7 @@
 #include "engine/gui/jwlGuiPicture.h"
 
 #include "engine/graphics/jwlImage.h"
+#include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/script/jwlScriptProperty.h"
@@ -36,6 +37,16 @@ TJWLGuiPicture& TJWLGuiPicture::operator=(const TJWLGuiPicture& other) {
   FPatternIndex = -1;
   FWidth = FHeight = 0;
   return *this;
+}
+
+void TJWLGuiPicture::ReadRecord(TJWLReader& reader) {
+  std::string image = reader.ReadString();
+  *this = TJWLGuiPicture(std::move(image), reader.ReadString());
+}
+
+void TJWLGuiPicture::WriteRecord(TJWLWriter& writer) const {
+  writer.WriteString(Image);
+  writer.WriteString(Pattern);
 }
 
 void TJWLGuiPicture::Resolve(TJWLGuiEngine& engine) {

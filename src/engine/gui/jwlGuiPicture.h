@@ -8,6 +8,8 @@
 
 class TJWLGuiEngine;
 class TJWLImage;
+class TJWLReader;
+class TJWLWriter;
 
 class TJWLGuiPicture : public TJWLScriptable {
  public:
@@ -29,6 +31,10 @@ class TJWLGuiPicture : public TJWLScriptable {
   // The pattern's size, the whole image's when the index is out of range, 0 without image.
   int32_t Width() const { return FWidth; }
   int32_t Height() const { return FHeight; }
+
+  // The record: image name, then pattern name. Reading leaves it unresolved.
+  void ReadRecord(TJWLReader& reader);
+  void WriteRecord(TJWLWriter& writer) const;
 
   bool PushProperty(TJWLScriptProperty& prop) override;
   bool ReadProperty(TJWLScriptProperty& prop) override;

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 TJWLGuiProject::TJWLGuiProject(TJWLGuiEngine& engine)
-    : FEngine(engine), FRoot(std::make_unique<TJWLContainer>(engine)) {
+    : Actions(engine), FEngine(engine), FRoot(std::make_unique<TJWLContainer>(engine)) {
   Cursor.SetEngine(&engine);
   FRoot->SetName(FRoot->GetDefaultName());  // a control without a parent is named after its class alone
   FRoot->SetWidth(static_cast<float>(FWidth));

@@ -2,6 +2,7 @@
 // translations and cursor) and the records it keeps for the subsystems that read them.
 #pragma once
 
+#include "engine/gui/jwlGuiAction.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiPicture.h"
 
@@ -31,15 +32,6 @@ class TJWLAutoLoadImages {
 
  private:
   std::vector<TJWLAutoLoadImage> FItems;
-};
-
-// The stored part of an action; actions run later through the action list.
-struct TJWLActionRecord {
-  std::string Name, Caption, Hint, Category;
-  bool Enabled = true;
-  std::string Script;
-  TJWLGuiPicture Icon;
-  bool operator==(const TJWLActionRecord&) const = default;
 };
 
 // The stored part of one language of the embedded translations.
@@ -74,7 +66,7 @@ class TJWLGuiProject {
   void SetHeight(int32_t height);
   std::string Script;
   std::string OriginalScript;
-  std::vector<TJWLActionRecord> Actions;
+  TJWLActionList Actions;
   std::vector<TJWLLanguageRecord> Translations;
   TJWLGuiPicture Cursor;
   std::string DiretorioBase;

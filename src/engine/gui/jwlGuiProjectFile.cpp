@@ -23,32 +23,6 @@ int Depth(const TJWLControl& control) {
   return depth;
 }
 
-TJWLGuiPicture ReadPicture(TJWLReader& reader) {
-  TJWLGuiPicture picture;
-  picture.Image = reader.ReadString();
-  picture.Pattern = reader.ReadString();
-  return picture;
-}
-
-void WritePicture(TJWLWriter& writer, const TJWLGuiPicture& picture) {
-  writer.WriteString(picture.Image);
-  writer.WriteString(picture.Pattern);
-}
-
-std::vector<TJWLActionRecord> ReadActions(TJWLReader& reader) {
-  std::vector<TJWLActionRecord> actions(reader.ReadCount(6 * kMinString + 1, "action"));
-  for (TJWLActionRecord& a : actions) {
-    a.Name = reader.ReadString();
-    a.Caption = reader.ReadString();
-    a.Hint = reader.ReadString();
-    a.Category = reader.ReadString();
-    a.Enabled = reader.ReadBoolean();
-    a.Script = reader.ReadString();
-    a.Icon = ReadPicture(reader);
-  }
-  return actions;
-}
-
 void ExpectLangHeader(TJWLReader& reader, const char* message) {
   reader.ExpectIdent(kLangIdent, message);
   const uint32_t version = reader.ReadCardinal();
@@ -157,9 +131,9 @@ void TJWLGuiProject::ReadFrom(TJWLReader& reader, bool onlyLoadingInfo) {
   Script = reader.ReadString();
   OriginalScript = Script;
   JWLReadControlList(reader, Root());
-  Actions = ReadActions(reader);
+  Actions.ReadFrom(reader);
   Translations = ReadTranslations(reader);
-  Cursor = ReadPicture(reader);
+  Cursor.ReadRecord(reader);
 }
 
 std::vector<uint8_t> TJWLGuiProject::SaveToBytes(bool asLoaded) const {
@@ -181,17 +155,8 @@ std::vector<uint8_t> TJWLGuiProject::SaveToBytes(bool asLoaded) const {
   writer.WriteInteger(FHeight);
   writer.WriteString(asLoaded ? OriginalScript : Script);
   JWLWriteControlList(writer, Root());
-  writer.WriteCount(Actions.size());
-  for (const TJWLActionRecord& a : Actions) {
-    writer.WriteString(a.Name);
-    writer.WriteString(a.Caption);
-    writer.WriteString(a.Hint);
-    writer.WriteString(a.Category);
-    writer.WriteBoolean(a.Enabled);
-    writer.WriteString(a.Script);
-    WritePicture(writer, a.Icon);
-  }
+  Actions.WriteTo(writer);
   WriteTranslations(writer, Translations);
-  WritePicture(writer, Cursor);
+  Cursor.WriteRecord(writer);
   return writer.TakeBytes();
 }
