@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+class TJWLAnimationSet;
 class TJWLFont;
 class TJWLFontList;
 class TJWLImage;
@@ -42,6 +43,8 @@ class TJWLGuiEngine {
   void SetImages(TJWLImageList* images) { FImages = images; }
   TJWLFontList* Fonts() const { return FFonts; }
   void SetFonts(TJWLFontList* fonts) { FFonts = fonts; }
+  TJWLAnimationSet* Animations() const { return FAnimations; }
+  void SetAnimations(TJWLAnimationSet* animations) { FAnimations = animations; }
   TJWLScript& Script() { return *FScript; }
   // Not owned: one skin serves every screen's engine. Setting it resolves the whole tree again.
   TJWLSkin* Skin() const { return FSkin; }
@@ -174,6 +177,7 @@ class TJWLGuiEngine {
   std::unordered_set<const TJWLControl*> FLive;
   TJWLImageList* FImages = nullptr;
   TJWLFontList* FFonts = nullptr;
+  TJWLAnimationSet* FAnimations = nullptr;
   TJWLSkin* FSkin = nullptr;
   std::string FLocale;
   std::unique_ptr<TJWLScript> FScript;
