@@ -89,7 +89,10 @@ std::vector<uint8_t> EveryKindOfValue(const TJWLControlFactory& factory) {
   p.Script = "-- \"quoted\" # not a comment\nfunction F(s)\n\n  s.Left = 1\nLUA\nend\n";
   p.Actions = {{"Quit", "Quit the game", "Leaves", "File", false, "Leave()\r\n", {"icons", "quit"}},
                {"Plain", "", "", "", true, "", {}}};
-  p.Translations = {{"English", "en", {{"Hello", "Hello\nworld\n"}, {"Empty", ""}}}, {"Deutsch", "de", {}}};
+  auto& english = p.Translations.Add("English", "en");
+  english.Add("Hello", "Hello\nworld\n");
+  english.Add("Empty", "");
+  p.Translations.Add("Deutsch", "de");
 
   auto& box = static_cast<TSampleBox&>(*factory.CreateControl("TSampleBox", engine, p.Root()));
   box.SetName("Box");

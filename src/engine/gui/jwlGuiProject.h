@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/gui/jwlGuiContainer.h"
+#include "engine/gui/jwlGuiLocalization.h"
 #include "engine/gui/jwlGuiPicture.h"
 
 #include <cstdint>
@@ -42,14 +43,6 @@ struct TJWLActionRecord {
   bool operator==(const TJWLActionRecord&) const = default;
 };
 
-// The stored part of one language of the embedded translations.
-struct TJWLLanguageRecord {
-  std::string Name;
-  std::string Locale;
-  std::vector<std::pair<std::string, std::string>> Items;  // tag, text
-  bool operator==(const TJWLLanguageRecord&) const = default;
-};
-
 class TJWLGuiProject {
  public:
   // The writer's version; the reader takes 1 to this.
@@ -75,7 +68,7 @@ class TJWLGuiProject {
   std::string Script;
   std::string OriginalScript;
   std::vector<TJWLActionRecord> Actions;
-  std::vector<TJWLLanguageRecord> Translations;
+  jwlGuiLocalization::TJWLGuiTranslations Translations;
   TJWLGuiPicture Cursor;
   std::string DiretorioBase;
   std::string FileName;
