@@ -7,9 +7,6 @@
 
 namespace jwlTagTable {
 
-namespace {
-
-// The tags of text in order of appearance, duplicates kept.
 std::vector<std::string> FoundTags(std::string_view text) {
   std::vector<std::string> tags;
   std::string tag;
@@ -27,6 +24,8 @@ std::vector<std::string> FoundTags(std::string_view text) {
   }
   return tags;
 }
+
+namespace {
 
 // Replaces every occurrence of what, matched without regard to case; replaced text is not searched again.
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {

@@ -48,6 +48,9 @@ class TJWLGuiTranslations {
   std::vector<TJWLTranslation> FItems;
 };
 
+// The tags written between "<" and ">" in text, in order, duplicates kept.
+std::vector<std::string> FoundTags(std::string_view text);
+
 // Without a table the tag stands for itself.
 std::string TranslateTag(TJWLGuiTranslations* table, std::string_view tag);
 
