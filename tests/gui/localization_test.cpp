@@ -48,6 +48,15 @@ TEST(ProjectTranslations, SetAndLanguageRoundTripThroughStreamsAndFiles) {
   ASSERT_EQ(read.Count(), 2);
   for (int i = 0; i < 2; ++i) ExpectSameLanguage(read[i], set[i]);
 
+  // The version is written as 1 but a later one is read all the same.
+  std::vector<uint8_t> later = bytes;
+  later[16] = 2;
+  later[24 + 16] = 7;
+  TJWLReader laterReader(later);
+  TJWLGuiTranslations fromLater;
+  fromLater.LoadFromStream(laterReader);
+  EXPECT_EQ(fromLater, set);
+
   TTempDir folder;
   set.SaveToFile(folder.Path("set.lang"));
   TJWLGuiTranslations fromFile;
