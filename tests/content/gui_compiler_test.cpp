@@ -96,7 +96,10 @@ std::vector<uint8_t> EveryKindOfValue(const TJWLControlFactory& factory) {
   quit.Script = "Leave()\r\n";
   quit.Icon = {"icons", "quit"};
   p.Actions.Add().Name = "Plain";
-  p.Translations = {{"English", "en", {{"Hello", "Hello\nworld\n"}, {"Empty", ""}}}, {"Deutsch", "de", {}}};
+  auto& english = p.Translations.Add("English", "en");
+  english.Add("Hello", "Hello\nworld\n");
+  english.Add("Empty", "");
+  p.Translations.Add("Deutsch", "de");
 
   auto& box = static_cast<TSampleBox&>(*factory.CreateControl("TSampleBox", engine, p.Root()));
   box.SetName("Box");

@@ -23,6 +23,7 @@ const std::vector<TTool> kTools = {
     {"font_baker", ARDENTINE_FONT_BAKER},
     {"gui_compiler", ARDENTINE_GUI_COMPILER},
     {"gui_viewer", ARDENTINE_GUI_VIEWER},
+    {"lang_check", ARDENTINE_LANG_CHECK},
     {"level_compiler", ARDENTINE_LEVEL_COMPILER},
     {"particle_compiler", ARDENTINE_PARTICLE_COMPILER},
     {"sfx_synth", ARDENTINE_SFX_SYNTH},

@@ -78,7 +78,10 @@ TEST_F(GuiFile, AWholeProjectRoundTripsAndUnsaveableControlsStayOut) {
   play.Enabled = false;
   play.Script = "OnPlay()";
   play.Icon = {"icons", "play"};
-  p.Translations = {{"English", "en", {{"PLAY", "Play"}, {"QUIT", "Quit"}}}, {"Deutsch", "de", {}}};
+  auto& english = p.Translations.Add("English", "en");
+  english.Add("PLAY", "Play");
+  english.Add("QUIT", "Quit");
+  p.Translations.Add("Deutsch", "de");
   p.Cursor = {"cursors", "hand"};
   auto& panel = Add<TTestPanel>(Root(), "TTestPanel", "Panel", 10, 10, 300, 200);
   panel.SetMarginLeft(4);
@@ -141,7 +144,8 @@ TEST_F(GuiFile, OlderFileAndRecordVersionsRead) {
     EXPECT_EQ(wide->Hint(), "hint");
     EXPECT_EQ(wide->Tag(), 77);
     EXPECT_EQ(wide->OnMouseEvent(TJWLControl::meReleased), "OnUp");
-    EXPECT_EQ(p.Translations.at(0).Items.at(0).second, "Hello");
+    ASSERT_EQ(p.Translations.Count(), 1);
+    EXPECT_EQ(p.Translations[0][0].Text, "Hello");
   }
 }
 

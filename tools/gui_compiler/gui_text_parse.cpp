@@ -229,9 +229,9 @@ class TGuiTextParser {
   }
 
   void Language(TSourceLine& line) {
-    TJWLLanguageRecord language;
-    language.Name = line.Text("language name");
-    language.Locale = line.Text("locale");
+    std::string name = line.Text("language name");
+    std::string locale = line.Text("locale");
+    jwlGuiLocalization::TJWLGuiLanguage& language = FProject.Translations.Add(std::move(name), std::move(locale));
     line.ExpectEnd();
     for (;;) {
       TSourceLine& body = BodyLine(line, "the language " + language.Name);
@@ -241,9 +241,8 @@ class TGuiTextParser {
         break;
       }
       std::string tag = body.Text("translation tag");
-      language.Items.emplace_back(std::move(tag), String(body));
+      language.Add(std::move(tag), String(body));
     }
-    FProject.Translations.push_back(std::move(language));
   }
 
   TBlocks FBlocks;

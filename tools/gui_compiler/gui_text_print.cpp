@@ -47,10 +47,10 @@ void PrintAction(const TJWLAction& action, std::string& text) {
   text += "end\n";
 }
 
-void PrintLanguage(const TJWLLanguageRecord& language, std::string& text) {
+void PrintLanguage(const jwlGuiLocalization::TJWLGuiLanguage& language, std::string& text) {
   text += "\nlanguage " + Pair(language.Name, language.Locale) + "\n";
-  for (const auto& [tag, item] : language.Items)
-    text += "  " + QuotedText(tag) + " " + PrintString(item, "  ") + "\n";
+  for (const jwlGuiLocalization::TJWLTranslationItem& item : language)
+    text += "  " + QuotedText(item.Tag) + " " + PrintString(item.Text, "  ") + "\n";
   text += "end\n";
 }
 
@@ -74,6 +74,6 @@ std::string PrintGuiText(const TJWLGuiProject& project) {
     PrintControl(*control, "", text);
   }
   for (const auto& action : project.Actions) PrintAction(*action, text);
-  for (const TJWLLanguageRecord& language : project.Translations) PrintLanguage(language, text);
+  for (const auto& language : project.Translations) PrintLanguage(*language, text);
   return text;
 }

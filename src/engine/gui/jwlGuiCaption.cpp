@@ -1,6 +1,5 @@
 #include "engine/gui/jwlGuiCaption.h"
 
-#include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiEngine.h"
 
 void TJWLCaptioned::SetCaption(const std::string& caption) {
@@ -14,14 +13,5 @@ void TJWLCaptioned::LocalizeCaption(TJWLGuiEngine& engine, const std::string& lo
     SetCaptionLocalized(FCaption);
     return;
   }
-  for (const TJWLLanguageRecord& language : engine.Project().Translations) {
-    if (!JWLSameText(language.Locale, locale)) continue;
-    for (const auto& [tag, text] : language.Items)
-      if (JWLSameText(tag, FCaption)) {
-        SetCaptionLocalized(text.empty() ? FCaption : text);
-        return;
-      }
-    break;
-  }
-  SetCaptionLocalized(FCaption);
+  SetCaptionLocalized(engine.Project().Translations.Translate(locale, FCaption));
 }

@@ -104,7 +104,7 @@ bool TJWLGuiEngine::LoadFromBytes(std::span<const uint8_t> bytes, const std::str
     project.ImagesControlLoading.Items().insert(project.ImagesControlLoading.Items().end(), items.begin(), items.end());
     items.clear();
     project.Actions = std::move(loaded->Actions);
-    for (TJWLLanguageRecord& language : loaded->Translations) project.Translations.push_back(std::move(language));
+    project.Translations.Append(std::move(loaded->Translations));
     project.SetWidth(loaded->Width());
     project.SetHeight(loaded->Height());
   }

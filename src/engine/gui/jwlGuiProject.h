@@ -4,6 +4,7 @@
 
 #include "engine/gui/jwlGuiAction.h"
 #include "engine/gui/jwlGuiContainer.h"
+#include "engine/gui/jwlGuiLocalization.h"
 #include "engine/gui/jwlGuiPicture.h"
 
 #include <cstdint>
@@ -34,14 +35,6 @@ class TJWLAutoLoadImages {
   std::vector<TJWLAutoLoadImage> FItems;
 };
 
-// The stored part of one language of the embedded translations.
-struct TJWLLanguageRecord {
-  std::string Name;
-  std::string Locale;
-  std::vector<std::pair<std::string, std::string>> Items;  // tag, text
-  bool operator==(const TJWLLanguageRecord&) const = default;
-};
-
 class TJWLGuiProject {
  public:
   // The writer's version; the reader takes 1 to this.
@@ -67,7 +60,7 @@ class TJWLGuiProject {
   std::string Script;
   std::string OriginalScript;
   TJWLActionList Actions;
-  std::vector<TJWLLanguageRecord> Translations;
+  jwlGuiLocalization::TJWLGuiTranslations Translations;
   TJWLGuiPicture Cursor;
   std::string DiretorioBase;
   std::string FileName;

@@ -9,9 +9,6 @@ namespace {
 
 constexpr std::string_view kIdent = "JWLGUI";
 constexpr const char* kNotGui = "Not a valid Jewel Gui File.";
-// "JWLLANG" and a zero character, in UTF-16LE.
-constexpr std::string_view kLangIdent{"J\0W\0L\0L\0A\0N\0G\0\0\0", 16};
-constexpr uint32_t kLangVersion = 1;
 // Every JWLSTR string takes at least its ident, size byte and length.
 constexpr size_t kMinString = 9;
 // Nested containers deeper than this are refused rather than risking the stack.
@@ -21,49 +18,6 @@ int Depth(const TJWLControl& control) {
   int depth = 0;
   for (const TJWLControl* c = &control; c->Parent(); c = c->Parent()) ++depth;
   return depth;
-}
-
-void ExpectLangHeader(TJWLReader& reader, const char* message) {
-  reader.ExpectIdent(kLangIdent, message);
-  const uint32_t version = reader.ReadCardinal();
-  if (version > kLangVersion)
-    throw JWLVersionError("Translation", static_cast<int32_t>(version), static_cast<int32_t>(kLangVersion));
-}
-
-void WriteLangHeader(TJWLWriter& writer) {
-  writer.WriteIdent(kLangIdent);
-  writer.WriteCardinal(kLangVersion);
-}
-
-std::vector<TJWLLanguageRecord> ReadTranslations(TJWLReader& reader) {
-  ExpectLangHeader(reader, "Not a valid Jewel Translation.");
-  std::vector<TJWLLanguageRecord> languages(reader.ReadCount(kLangIdent.size() + 4 + 2 * kMinString + 4, "language"));
-  for (TJWLLanguageRecord& language : languages) {
-    ExpectLangHeader(reader, kNotGui);
-    language.Name = reader.ReadString();
-    language.Locale = reader.ReadString();
-    language.Items.resize(reader.ReadCount(2 * kMinString, "translation item"));
-    for (auto& [tag, text] : language.Items) {
-      tag = reader.ReadString();
-      text = reader.ReadString();
-    }
-  }
-  return languages;
-}
-
-void WriteTranslations(TJWLWriter& writer, const std::vector<TJWLLanguageRecord>& languages) {
-  WriteLangHeader(writer);
-  writer.WriteCount(languages.size());
-  for (const TJWLLanguageRecord& language : languages) {
-    WriteLangHeader(writer);
-    writer.WriteString(language.Name);
-    writer.WriteString(language.Locale);
-    writer.WriteCount(language.Items.size());
-    for (const auto& [tag, text] : language.Items) {
-      writer.WriteString(tag, csAnsi);
-      writer.WriteString(text);
-    }
-  }
 }
 
 // The header up to the image load list; returns the file version.
@@ -132,7 +86,7 @@ void TJWLGuiProject::ReadFrom(TJWLReader& reader, bool onlyLoadingInfo) {
   OriginalScript = Script;
   JWLReadControlList(reader, Root());
   Actions.ReadFrom(reader);
-  Translations = ReadTranslations(reader);
+  Translations.LoadFromStream(reader);
   Cursor.ReadRecord(reader);
 }
 
@@ -156,7 +110,7 @@ std::vector<uint8_t> TJWLGuiProject::SaveToBytes(bool asLoaded) const {
   writer.WriteString(asLoaded ? OriginalScript : Script);
   JWLWriteControlList(writer, Root());
   Actions.WriteTo(writer);
-  WriteTranslations(writer, Translations);
+  Translations.SaveToStream(writer);
   Cursor.WriteRecord(writer);
   return writer.TakeBytes();
 }
