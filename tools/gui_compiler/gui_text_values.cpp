@@ -127,7 +127,7 @@ std::string ReadString(TSourceLine& line, const std::string* block) {
 
 namespace {
 
-// "0xAARRGGBB" as printed, or a plain number.
+// The packed value in hex as printed ("0x" and eight digits), or a plain number.
 int64_t ReadColor(TSourceLine& line, const std::string& name) {
   const std::string& word = line.Word(name);
   const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
@@ -135,7 +135,7 @@ int64_t ReadColor(TSourceLine& line, const std::string& name) {
   int64_t number = 0;
   const auto [end, error] = std::from_chars(first, word.data() + word.size(), number, hex ? 16 : 10);
   if (error != std::errc() || end != word.data() + word.size())
-    line.FailAtWord(1, "\"" + word + "\" is not a colour (0xAARRGGBB)");
+    line.FailAtWord(1, "\"" + word + "\" is not a colour (0x and eight hex digits)");
   return number;
 }
 

@@ -31,7 +31,11 @@ TJWLPropertyValue JWLCheckedValue(const TJWLPropertyInfo& info, TJWLPropertyValu
     case ptObject: Refuse(info, "(an object is not assigned)");
     case ptColor: {
       const double number = std::trunc(Numeric(value));
-      if (!(number >= 0 && number <= UINT32_MAX)) Refuse(info, JWLPropertyText(info, Numeric(value)));
+      if (!(number >= 0 && number <= UINT32_MAX)) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.0f", number);
+        Refuse(info, text);
+      }
       return static_cast<int64_t>(number);
     }
     case ptSingle: {
