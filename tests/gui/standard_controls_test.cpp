@@ -4,6 +4,7 @@
 #include "file_builder.h"
 #include "gui_fixture.h"
 
+#include "engine/graphics/jwlFontList.h"
 #include "engine/gui/jwlGuiLabel.h"
 #include "engine/gui/jwlGuiPictureControl.h"
 
@@ -253,6 +254,22 @@ TEST_F(GuiStandard, ASubtreeMovedToAnotherEngineLivesThereAndTheOldEngineForgets
   other.GetRoot().Clear();
   EXPECT_EQ(other.Hover(), nullptr);
   EXPECT_FALSE(other.IsLive(&button));
+}
+
+TEST_F(GuiStandard, ALabelMovedToAnotherEngineFindsItsFontThere) {
+  auto& label = dynamic_cast<TJWLLabel&>(*Engine.Factory().CreateControl("TJWLLabel", Engine, Root()));
+  label.Font().SetName("Sample");
+  EXPECT_EQ(label.Font().Font(), nullptr);  // this engine has no fonts
+  TTestEngine other;
+  TJWLFontList fonts;
+  TJWLFont& sample = fonts.Add(std::make_unique<TJWLFont>());
+  sample.Name = "Sample";
+  other.SetFonts(&fonts);
+  std::unique_ptr<TJWLControl> moved = Root().Controls().Remove(label);
+  label.SetEngine(other);
+  other.GetRoot().Controls().Add(std::move(moved));
+  EXPECT_EQ(label.Font().Font(), &sample);
+  other.GetRoot().Clear();
 }
 
 // Takes the wheel when told to, and says so.

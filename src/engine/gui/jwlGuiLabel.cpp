@@ -56,6 +56,11 @@ TJWLLabel::TJWLLabel(TJWLGuiEngine& engine) : TJWLControl(engine), FFont(std::ma
   SetHeight(16);
 }
 
+void TJWLLabel::SetEngine(TJWLGuiEngine& engine) {
+  TJWLControl::SetEngine(engine);
+  if (!FFont->Name().empty()) FFont->SetName(FFont->Name());
+}
+
 void TJWLLabel::SetMultiLine(bool on) {
   FMultiLine = on;
   FAScaleSemMultiLine = -1;

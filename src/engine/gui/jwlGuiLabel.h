@@ -33,6 +33,8 @@ class TJWLLabel : public TJWLControl, public TJWLCaptioned {
   bool GetFocusable() const override { return false; }
   void NameGenerated() override { SetCaption(Name()); }
   void SetLocale(const std::string& locale) override { LocalizeCaption(Engine(), locale); }
+  // The font is found again by name among the new engine's fonts.
+  void SetEngine(TJWLGuiEngine& engine) override;
   void Render() override;
 
  private:
