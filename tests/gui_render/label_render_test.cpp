@@ -171,6 +171,16 @@ TEST_F(TGuiRenderTest, AOneLineCaptionTooWideShrinksByTenthsUntilItFitsAndIsMeas
   EXPECT_NEAR(full->Right - full->Left + 1, 80, 2);
 }
 
+TEST_F(TGuiRenderTest, AOneLineCaptionFarTooWideStopsShrinkingAtATenthAndStaysVisible) {
+  // 200 wide in a 5 wide label: no tenth brings it within 15, and the scale must not reach zero or below.
+  TJWLLabel& label = AddLabel(10, 10, 5, 30, "WWWWWWWWWW");
+  label.SetMultiLine(false);
+  label.SetAlignCenter(false);
+  Draw();
+  EXPECT_NEAR(label.AScaleSemMultiLine(), 0.1f, 1e-4);
+  EXPECT_TRUE(BoxOf(kRed).has_value());
+}
+
 TEST_F(TGuiRenderTest, TheDropShadowIsABlackCopyUnderTheText) {
   // Multi-line: the copy is one pixel to the right, so black shows at the right of each glyph's top row
   // (the glyphs' own faint shadow lies one pixel lower).
