@@ -146,6 +146,26 @@ TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
   EXPECT_EQ(CompileGuiText(DecompileGui(demo), "demo.gui"), demo);
 }
 
+// Labels and pictures in their text form: colours in hex, the alignment by its word, a caption that must
+// be given because it is not the generated name, and one that is left out because it is.
+TEST(GuiCompiler, LabelsAndPicturesCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Labels\"\nsize 1024 768\n"
+      "\ncontrol TJWLLabel Title\n  Caption \"Score\"\n  Alignment alCenter\n  FontName \"arial8px\"\n"
+      "  FontColor1 0x80FF0010\n  FontColor2 0xFF000000\n  FontOffsetX 1.5\n  DropShadow yes\n  MultiLine no\nend\n"
+      "\ncontrol TJWLLabel Blank\n  Left 4\n  Caption \"\"\nend\n"
+      "\ncontrol TJWLLabel Label3\nend\n"
+      "\ncontrol TJWLPicture Logo\n  ImageName \"icons\"\n  PatternName \"star\"\nend\n";
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "labels.gui");
+  EXPECT_EQ(DecompileGui(bytes), text);
+
+  TJWLGuiEngine engine;
+  ASSERT_TRUE(engine.LoadFromBytes(bytes, "labels.jwlgui"));
+  EXPECT_EQ(engine.ComponentByName("Blank")->ClassInfo().Name, "TJWLLabel");
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Blank"), "Caption"), "");
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Label3"), "Caption"), "Label1");
+}
+
 // Each source is a whole file; the message is the compiler's, file:line:column first.
 struct TBadSource {
   const char* Source;
@@ -177,6 +197,9 @@ const TBadSource kBadSources[] = {
      "bad.gui:2:11: Visible no does not hold once the file is read: the reader makes it yes"},
     {"control TSampleBox A\n  Style Bent\nend\n", "bad.gui:2:9: Invalid value \"Bent\" for the property Style."},
     {"control TSampleBox A\n  Level 101\nend\n", "bad.gui:2:9: Invalid value 101 for the property Level."},
+    {"control TJWLLabel A\n  FontColor1 red\nend\n", "bad.gui:2:14: \"red\" is not a colour (0x and eight hex digits)"},
+    {"control TJWLLabel A\n  FontColor1 0x1FFFFFFFF\nend\n",
+     "bad.gui:2:14: Invalid value 8589934591 for the property FontColor1."},
 };
 
 TEST(GuiCompiler, FaultySourcesAreRefusedWhereTheFaultIs) {

@@ -17,6 +17,8 @@ TJWLPropertyValue Probe(const TJWLPropertyInfo& info) {
     case ptSingle: return 12.75;
     case ptString: return "Probe_" + std::string(info.Name);
     case ptEnumeration: return static_cast<int64_t>(info.Words.size() - 1);
+    case ptColor: return int64_t{0x80FF2010};
+    case ptObject: break;
   }
   return {};
 }

@@ -137,6 +137,33 @@ TEST_F(GuiResources, FontsComeFromTheEnginesListAndTheBuiltInNameLoadsNothing) {
   EXPECT_NE(log.Text().find("Could not load font"), std::string::npos) << log.Text();
 }
 
+// An engine whose language has an image folder of its own.
+class TPortugueseEngine : public TJWLGuiEngine {
+ public:
+  std::string LanguageCode() const override { return "pt"; }
+};
+
+TEST_F(GuiImages, TheLanguageFolderComesBeforeTheCommonImagesOnlyWhenTheEngineHasALanguage) {
+  const uint32_t pixel = 0xFF00FF00;
+  std::filesystem::create_directories(Folder.Path("data/images/pt"));
+  JWLSaveFile(Folder.Path("data/images/pt/flag.png"), JWLEncodePng(1, 1, std::span<const uint32_t>(&pixel, 1)));
+  const uint32_t pixels[4] = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF};
+  JWLSaveFile(Folder.Path("data/images/flag.png"), JWLEncodePng(2, 2, pixels));
+
+  TJWLImage* common = Engine.SelectOrLoadImage("flag", true);
+  ASSERT_NE(common, nullptr);
+  EXPECT_EQ(common->Width, 2);
+
+  TPortugueseEngine portuguese;
+  TJWLImageList images;
+  portuguese.SetImages(&images);
+  portuguese.Project().DiretorioBase = Folder.Path("data");
+  TJWLImage* localized = portuguese.SelectOrLoadImage("flag", true);
+  ASSERT_NE(localized, nullptr);
+  EXPECT_EQ(localized->Width, 1);
+  images.Clear();
+}
+
 }  // namespace
 
 namespace {

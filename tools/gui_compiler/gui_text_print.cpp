@@ -19,20 +19,35 @@ std::string Pair(const std::string& a, const std::string& b) { return QuotedText
 
 // Leaves out what a new control of the class already holds once the lines above are applied, which is
 // what the parser does with the lines it finds.
-void PrintControl(const TJWLControl& control, const std::string& indent, std::string& text) {
+void PrintChildren(const TJWLContainer& container, const std::string& indent, std::string& text);
+
+// The parser makes each control in a container whose earlier children it already named, so a new control
+// gets its generated name (and what follows from it, such as a caption) from those.
+void PrintControl(const TJWLControl& control, const std::vector<std::string>& earlierNames, const std::string& indent,
+                  std::string& text) {
   text += indent + "control " + std::string(control.ClassInfo().Name) + " " + NameWord(control.Name()) + "\n";
-  const std::unique_ptr<TJWLControl> fresh = control.ClassInfo().Create(control.Engine());
+  TJWLContainer scratch(control.Engine());
+  for (const std::string& name : earlierNames) scratch.Controls().Add(std::make_unique<TJWLControl>(control.Engine())).SetName(name);
+  TJWLControl& fresh = scratch.Controls().Add(control.ClassInfo().Create(control.Engine()));
   const std::string inner = indent + "  ";
   for (const TJWLPropertyInfo* info : JWLTextProperties(control)) {
     const TJWLPropertyValue value = info->Get(control);
-    if (value == info->Get(*fresh)) continue;
+    if (value == info->Get(fresh)) continue;
     text += Line(inner, info->Name, PrintValue(*info, value, inner));
-    info->Set(*fresh, value);
+    info->Set(fresh, value);
   }
-  if (const auto* container = dynamic_cast<const TJWLContainer*>(&control))
-    for (const auto& child : container->Controls())
-      if (child->Saveable()) PrintControl(*child, inner, text);
+  if (const auto* container = dynamic_cast<const TJWLContainer*>(&control)) PrintChildren(*container, inner, text);
   text += indent + "end\n";
+}
+
+void PrintChildren(const TJWLContainer& container, const std::string& indent, std::string& text) {
+  std::vector<std::string> names;
+  for (const auto& child : container.Controls()) {
+    if (!child->Saveable()) continue;
+    if (indent.empty()) text += "\n";
+    PrintControl(*child, names, indent, text);
+    names.push_back(child->Name());
+  }
 }
 
 void PrintAction(const TJWLAction& action, std::string& text) {
@@ -68,11 +83,7 @@ std::string PrintGuiText(const TJWLGuiProject& project) {
     text += "image " + Pair(image.Name, image.FileName) + " " + std::to_string(image.DefaultUnloadBehavior) + " " +
             std::to_string(image.DefaultLoadBehavior) + "\n";
   if (!project.Script.empty()) text += "\nscript " + PrintString(project.Script, "", "LUA") + "\n";
-  for (const auto& control : project.Root().Controls()) {
-    if (!control->Saveable()) continue;
-    text += "\n";
-    PrintControl(*control, "", text);
-  }
+  PrintChildren(project.Root(), "", text);
   for (const auto& action : project.Actions) PrintAction(*action, text);
   for (const auto& language : project.Translations) PrintLanguage(*language, text);
   return text;

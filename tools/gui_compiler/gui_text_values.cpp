@@ -96,7 +96,9 @@ std::string PrintValue(const TJWLPropertyInfo& info, const TJWLPropertyValue& va
     }
     case ptInteger:
     case ptByte:
+    case ptColor:
     case ptEnumeration: return JWLPropertyText(info, value);
+    case ptObject: break;
   }
   return {};
 }
@@ -123,6 +125,22 @@ std::string ReadString(TSourceLine& line, const std::string* block) {
   return text;
 }
 
+namespace {
+
+// The packed value in hex as printed ("0x" and eight digits), or a plain number.
+int64_t ReadColor(TSourceLine& line, const std::string& name) {
+  const std::string& word = line.Word(name);
+  const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+  const char* first = word.data() + (hex ? 2 : 0);
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(first, word.data() + word.size(), number, hex ? 16 : 10);
+  if (error != std::errc() || end != word.data() + word.size())
+    line.FailAtWord(1, "\"" + word + "\" is not a colour (0x and eight hex digits)");
+  return number;
+}
+
+}  // namespace
+
 TJWLPropertyValue ReadValue(TSourceLine& line, const TJWLPropertyInfo& info, const std::string* block) {
   const std::string name(info.Name);
   TJWLPropertyValue value;
@@ -134,6 +152,8 @@ TJWLPropertyValue ReadValue(TSourceLine& line, const TJWLPropertyInfo& info, con
       break;
     case ptInteger:
     case ptByte: value = line.Integer<int64_t>(name, INT64_MIN, INT64_MAX); break;
+    case ptColor: value = ReadColor(line, name); break;
+    case ptObject: break;
     case ptEnumeration: {
       const std::string& word = line.Word(name);
       int64_t number = 0;

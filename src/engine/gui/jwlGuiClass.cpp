@@ -4,6 +4,8 @@
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiLabel.h"
+#include "engine/gui/jwlGuiPictureControl.h"
 
 #include <algorithm>
 
@@ -31,6 +33,8 @@ TJWLControlFactory TJWLControlFactory::Standard() {
   TJWLControlFactory factory;
   factory.Add(TJWLControl::Class);
   factory.Add(TJWLContainer::Class);
+  // The standard controls, in their registration order.
+  for (const TJWLControlClass* c : {&TJWLLabel::Class, &TJWLPicture::Class}) factory.Add(*c);
   return factory;
 }
 

@@ -138,3 +138,13 @@ void TJWLContainer::SetLocale(const std::string& locale) {
 void TJWLContainer::SetSkin(TJWLSkin* skin) {
   for (const auto& child : FControls) child->SetSkin(skin);
 }
+
+void TJWLContainer::SetEngine(TJWLGuiEngine& engine) {
+  TJWLControl::SetEngine(engine);
+  for (const auto& child : FControls) child->SetEngine(engine);
+}
+
+void TJWLContainer::ListControls(std::vector<TJWLControl*>& list) {
+  TJWLControl::ListControls(list);
+  for (const auto& child : FControls) child->ListControls(list);
+}

@@ -48,6 +48,8 @@ class TJWLContainer : public TJWLControl {
   void BeforeSave() override;
   void SetLocale(const std::string& locale) override;
   void SetSkin(TJWLSkin* skin) override;
+  void SetEngine(TJWLGuiEngine& engine) override;
+  void ListControls(std::vector<TJWLControl*>& list) override;
 
  private:
   TRecti FMargins;

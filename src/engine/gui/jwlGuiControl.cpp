@@ -24,6 +24,13 @@ TJWLControl::TJWLControl(TJWLGuiEngine* engine) : FEngine(engine) {
 
 TJWLControl::~TJWLControl() { FEngine->ControlDestroyed(*this); }
 
+void TJWLControl::SetEngine(TJWLGuiEngine& engine) {
+  if (&engine == FEngine) return;
+  FEngine->ControlDestroyed(*this);
+  FEngine = &engine;
+  engine.ControlCreated(*this);
+}
+
 void TJWLControl::SetName(const std::string& name) {
   // Names are ASCII identifiers, so every byte of a UTF-8 name is judged.
   bool valid = name.empty() || NameStart(static_cast<uint8_t>(name[0]));

@@ -153,6 +153,19 @@ class TJWLControl : public TJWLScriptable {
   virtual void SetLocale(const std::string&) {}
   // Resolves the control's skin elements against skin (null: the empty skin, nothing drawn).
   virtual void SetSkin(TJWLSkin*) {}
+  // Moves the control (a container: its subtree) to another engine, whose live controls and input
+  // references then know it; the old engine forgets it.
+  virtual void SetEngine(TJWLGuiEngine& engine);
+  // This control and, for a container, every control below it, in tree order.
+  virtual void ListControls(std::vector<TJWLControl*>& list) { list.push_back(this); }
+  // Called by the child list once it gave the control a generated name; captions start as that name.
+  virtual void NameGenerated() {}
+
+  // [SECTION] Design-mode drawing; the engine's own controls draw nothing here
+  virtual void RenderName() {}
+  // True when the control drew its own focus mark, or its own selection frame.
+  virtual bool DrawFoco() { return false; }
+  virtual bool DrawSelection() { return false; }
 
   // [SECTION] Frame and input hooks
   virtual void Update(float frameTime);
@@ -168,7 +181,8 @@ class TJWLControl : public TJWLScriptable {
   virtual void mouseReleased(const TJWLMouseEvent& event);
   virtual void mouseMoved(const TJWLMouseEvent&) {}
   virtual void mouseDragged(const TJWLMouseEvent&) {}
-  virtual void mouseWheel(const TJWLMouseEvent&) {}
+  // True when the control used the wheel; the engine offers it to the parents until one does.
+  virtual bool mouseWheel(const TJWLMouseEvent&) { return false; }
   virtual void controlDragged(const TJWLMouseEvent&, TJWLControl*) {}
   virtual void controlDropped(const TJWLMouseEvent&, TJWLControl*) {}
   virtual void keyPressed(const TJWLKeyboardEvent&) {}

@@ -15,6 +15,7 @@ TJWLControl& TJWLControlList::Add(std::unique_ptr<TJWLControl> control) {
     const std::string name = base + std::to_string(n);
     if (!Find(name)) {
       added.FName = name;
+      added.NameGenerated();
       break;
     }
   }

@@ -68,6 +68,8 @@ class TJWLGuiEngine {
   TJWLImage* SelectOrLoadImage(std::string_view name, bool force = false);
   // folder + name + ".png", ".jpg" or ".jwlimg", the first that exists, loaded into the image list.
   TJWLImage* LoadImageIfExists(const std::string& folder, std::string_view name);
+  // The language whose image folder "images/<code>" is searched; the core engine has none.
+  virtual std::string LanguageCode() const { return {}; }
   // Null for the built-in font name, without a font list, and when no file loads.
   TJWLFont* SelectOrLoadFont(const std::string& name);
   bool AutoLoadImages() const { return FAutoLoadImages; }
@@ -157,6 +159,8 @@ class TJWLGuiEngine {
   virtual void mouseMoved(const TJWLMouseEvent& event);
   virtual void mousePressed(const TJWLMouseEvent& event);
   virtual void mouseReleased(const TJWLMouseEvent& event);
+  // To the hovered control, then up its parents until one uses the wheel.
+  virtual void mouseWheel(const TJWLMouseEvent& event);
   virtual void keyPressed(const TJWLKeyboardEvent& event);
   virtual void keyReleased(const TJWLKeyboardEvent& event);
   virtual void KeyText(const TJWLTextEvent& event);

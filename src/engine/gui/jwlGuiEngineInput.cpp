@@ -110,6 +110,8 @@ void TJWLGuiEngine::HandleEvent(const TJWLEvent& event) {
       case JWL_MOUSE_MOVED: mouseMoved(event.Mouse); break;
       case JWL_MOUSE_PRESSED: mousePressed(event.Mouse); break;
       case JWL_MOUSE_RELEASED: mouseReleased(event.Mouse); break;
+      case JWL_MOUSE_WHEELUP:
+      case JWL_MOUSE_WHEELDOWN: mouseWheel(event.Mouse); break;
       case JWL_KEY_PRESSED: keyPressed(event.Keyboard); break;
       case JWL_KEY_RELEASED: keyReleased(event.Keyboard); break;
       case JWL_KEY_TEXT: KeyText(event.Text); break;
@@ -173,6 +175,12 @@ void TJWLGuiEngine::mouseReleased(const TJWLMouseEvent& event) {
     FDragged->controlDropped(event, under);
     SetDragged(nullptr);
   }
+}
+
+void TJWLGuiEngine::mouseWheel(const TJWLMouseEvent& event) {
+  if (FTravaGuiTickCont > 0) return;
+  for (TJWLControl* control = FHover; control; control = control->Parent())
+    if (control->mouseWheel(event)) return;
 }
 
 template <class TKeyEvent, class THandler>

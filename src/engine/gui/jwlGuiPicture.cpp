@@ -27,6 +27,7 @@ bool TJWLGuiPicture::ReadProperty(TJWLScriptProperty& prop) {
   std::string* field = Field(*this, prop.Name());
   if (!field) return false;
   *field = prop.toString();
+  Unresolve();
   if (FEngine) Resolve(*FEngine);
   return true;
 }
@@ -34,8 +35,7 @@ bool TJWLGuiPicture::ReadProperty(TJWLScriptProperty& prop) {
 TJWLGuiPicture& TJWLGuiPicture::operator=(const TJWLGuiPicture& other) {
   Image = other.Image;
   Pattern = other.Pattern;
-  FPatternIndex = -1;
-  FWidth = FHeight = 0;
+  Unresolve();
   return *this;
 }
 
@@ -49,11 +49,27 @@ void TJWLGuiPicture::WriteRecord(TJWLWriter& writer) const {
   writer.WriteString(Pattern);
 }
 
-void TJWLGuiPicture::Resolve(TJWLGuiEngine& engine) {
+void TJWLGuiPicture::SetImage(std::string image) {
+  Image = std::move(image);
+  Unresolve();
+}
+
+void TJWLGuiPicture::SetPattern(std::string pattern) {
+  Pattern = std::move(pattern);
+  Unresolve();
+}
+
+void TJWLGuiPicture::Unresolve() {
+  FImage = nullptr;
   FPatternIndex = -1;
   FWidth = FHeight = 0;
-  const TJWLImage* image = Image.empty() ? nullptr : engine.SelectOrLoadImage(Image);
+}
+
+void TJWLGuiPicture::Resolve(TJWLGuiEngine& engine) {
+  Unresolve();
+  TJWLImage* image = Image.empty() ? nullptr : engine.SelectOrLoadImage(Image);
   if (!image) return;
+  FImage = image;
   FPatternIndex = image->Patterns.IndexOf(Pattern);
   if (FPatternIndex < 0 && image->Patterns.Count() == 1) FPatternIndex = 0;
   const bool inRange = FPatternIndex >= 0 && FPatternIndex < image->Patterns.Count();

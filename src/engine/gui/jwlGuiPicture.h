@@ -21,11 +21,16 @@ class TJWLGuiPicture : public TJWLScriptable {
 
   std::string Image;
   std::string Pattern;
+  // Store the name and leave the picture unresolved until it is drawn or resolved.
+  void SetImage(std::string image);
+  void SetPattern(std::string pattern);
 
   // Finds the image through the engine (which loads it when its load list asks) and the pattern in it:
   // the named one, else the only one. Scripts' writes resolve with the engine given here.
   void Resolve(TJWLGuiEngine& engine);
   void SetEngine(TJWLGuiEngine* engine) { FEngine = engine; }
+  // Null until Resolve found the image; the engine's image list keeps it alive.
+  TJWLImage* ResolvedImage() const { return FImage; }
   // -1 when unresolved or not found.
   int PatternIndex() const { return FPatternIndex; }
   // The pattern's size, the whole image's when the index is out of range, 0 without image.
@@ -41,7 +46,10 @@ class TJWLGuiPicture : public TJWLScriptable {
   bool operator==(const TJWLGuiPicture& other) const { return Image == other.Image && Pattern == other.Pattern; }
 
  private:
+  void Unresolve();
+
   TJWLGuiEngine* FEngine = nullptr;
+  TJWLImage* FImage = nullptr;
   int FPatternIndex = -1;
   int32_t FWidth = 0;
   int32_t FHeight = 0;

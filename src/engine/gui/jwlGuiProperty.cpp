@@ -28,6 +28,16 @@ TJWLPropertyValue JWLCheckedValue(const TJWLPropertyInfo& info, TJWLPropertyValu
     case ptString:
       if (!std::holds_alternative<std::string>(value)) Refuse(info, "(not a string)");
       return value;
+    case ptObject: Refuse(info, "(an object is not assigned)");
+    case ptColor: {
+      const double number = std::trunc(Numeric(value));
+      if (!(number >= 0 && number <= UINT32_MAX)) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.0f", number);
+        Refuse(info, text);
+      }
+      return static_cast<int64_t>(number);
+    }
     case ptSingle: {
       const double number = Numeric(value);
       if ((info.Minimum && number < *info.Minimum) || (info.Maximum && number > *info.Maximum))
@@ -64,6 +74,11 @@ std::string JWLPropertyText(const TJWLPropertyInfo& info, const TJWLPropertyValu
   if (const auto* i = std::get_if<int64_t>(&value)) {
     if (info.Type == ptEnumeration && *i >= 0 && static_cast<size_t>(*i) < info.Words.size())
       return std::string(info.Words[static_cast<size_t>(*i)]);
+    if (info.Type == ptColor && *i >= 0 && *i <= UINT32_MAX) {
+      char text[16];
+      std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(*i));
+      return text;
+    }
     return std::to_string(*i);
   }
   char text[32];
@@ -75,4 +90,13 @@ std::vector<TJWLPropertyInfo> JWLJoinProperties(std::initializer_list<std::span<
   std::vector<TJWLPropertyInfo> list;
   for (const std::span<const TJWLPropertyInfo> part : parts) list.insert(list.end(), part.begin(), part.end());
   return list;
+}
+
+TJWLPropertyInfo JWLObjectProperty(std::string_view name, void (*push)(TJWLControl&, TJWLScriptProperty&)) {
+  TJWLPropertyInfo info;
+  info.Name = name;
+  info.Type = ptObject;
+  info.Flags = pfScriptable;
+  info.PushObject = push;
+  return info;
 }

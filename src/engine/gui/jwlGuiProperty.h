@@ -14,6 +14,7 @@
 #include <vector>
 
 class TJWLControl;
+class TJWLScriptProperty;
 
 // How a value is stored in a control record; scripts see booleans, numbers and strings.
 enum TJWLPropertyType : uint8_t {
@@ -23,6 +24,8 @@ enum TJWLPropertyType : uint8_t {
   ptSingle,       // float32
   ptString,       // tagged string
   ptEnumeration,  // one byte in files, the member's word in scripts
+  ptColor,        // packed 0xAARRGGBB as uint32; scripts see the integer, texts the hex form
+  ptObject,       // not a value: scripts get a sub-object (a font style, a picture, a string list)
 };
 
 enum TJWLPropertyFlag : uint8_t {
@@ -47,7 +50,12 @@ struct TJWLPropertyInfo {
   std::span<const std::string_view> Words;  // ptEnumeration: the word of each value from 0
   uint8_t Flags = pfAll;
   uint32_t Version = 0;  // records older than this lack the field
+  // ptObject: pushes the control's sub-object as a script object.
+  void (*PushObject)(TJWLControl&, TJWLScriptProperty&) = nullptr;
 };
+
+// A read-only scriptable property whose value is one of the control's sub-objects.
+TJWLPropertyInfo JWLObjectProperty(std::string_view name, void (*push)(TJWLControl&, TJWLScriptProperty&));
 
 // A class's list made of pieces in record order: its own fields and the records of the sub-objects it
 // owns (a font style, a skin object), each piece declared once by the sub-object's unit.

@@ -13,6 +13,8 @@ TJWLPropertyValue ReadValue(TJWLReader& reader, TJWLPropertyType type) {
     case ptEnumeration: return int64_t{reader.ReadByte()};
     case ptSingle: return double{reader.ReadSingle()};
     case ptString: return reader.ReadString();
+    case ptColor: return int64_t{reader.ReadCardinal()};
+    case ptObject: break;
   }
   return {};
 }
@@ -25,6 +27,8 @@ void WriteValue(TJWLWriter& writer, TJWLPropertyType type, const TJWLPropertyVal
     case ptEnumeration: writer.WriteByte(static_cast<uint8_t>(std::get<int64_t>(value))); break;
     case ptSingle: writer.WriteSingle(static_cast<float>(std::get<double>(value))); break;
     case ptString: writer.WriteString(std::get<std::string>(value)); break;
+    case ptColor: writer.WriteCardinal(static_cast<uint32_t>(std::get<int64_t>(value))); break;
+    case ptObject: break;
   }
 }
 
@@ -62,11 +66,17 @@ void TJWLControl::EnumProperties(std::vector<std::string>& names) const {
 bool TJWLControl::PushProperty(TJWLScriptProperty& prop) {
   const TJWLPropertyInfo* info = ClassInfo().FindProperty(prop.Name(), pfScriptable);
   if (!info) return false;
+  if (info->Type == ptObject) {
+    info->PushObject(*this, prop);
+    return true;
+  }
   const TJWLPropertyValue value = info->Get(*this);
   switch (info->Type) {
     case ptBoolean: prop.pushBoolean(std::get<bool>(value)); break;
     case ptInteger:
-    case ptByte: prop.pushInteger(std::get<int64_t>(value)); break;
+    case ptByte:
+    case ptColor: prop.pushInteger(std::get<int64_t>(value)); break;
+    case ptObject: break;
     case ptSingle: prop.pushNumber(std::get<double>(value)); break;
     case ptString: prop.pushString(std::get<std::string>(value)); break;
     case ptEnumeration: prop.pushString(JWLPropertyText(*info, value)); break;
@@ -83,6 +93,9 @@ bool TJWLControl::ReadProperty(TJWLScriptProperty& prop) {
     case ptByte: JWLAssignProperty(*this, *info, prop.toInteger()); break;
     case ptSingle: JWLAssignProperty(*this, *info, prop.toNumber()); break;
     case ptString: JWLAssignProperty(*this, *info, prop.toString()); break;
+    // A packed colour keeps its low 32 bits, so scripts may write negative numbers for opaque colours.
+    case ptColor: JWLAssignProperty(*this, *info, int64_t{static_cast<uint32_t>(prop.toInteger())}); break;
+    case ptObject: return false;
     case ptEnumeration:
       if (lua_type(prop.LuaState(), prop.LuaIndex()) == LUA_TSTRING) JWLAssignProperty(*this, *info, prop.toString());
       else JWLAssignProperty(*this, *info, prop.toInteger());

@@ -76,7 +76,10 @@ TJWLImage* TJWLGuiEngine::SelectOrLoadImage(std::string_view name, bool force) {
     const TJWLAutoLoadImage* listed = FProject->ImagesControlLoading.Find(lower);
     if (!force && !(FAutoLoadImages && listed && listed->DefaultLoadBehavior == 1)) return nullptr;
     const std::string root = GetParentDirectory();
-    for (const char* folder : {"", "images/", "images/backgrounds/", "images/Intros/", "images/story/"}) {
+    const std::string language = LanguageCode();
+    std::vector<std::string> folders = {"", "images/", "images/backgrounds/", "images/Intros/", "images/story/"};
+    if (!language.empty()) folders.insert(folders.begin() + 1, "images/" + language + "/");
+    for (const std::string& folder : folders) {
       image = LoadImageIfExists(root + folder, name);
       if (image) break;
     }
