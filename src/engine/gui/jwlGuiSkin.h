@@ -58,6 +58,7 @@ class TJWLSkinElement {
   void SaveToFile(const std::string& fileName) const;
 
  private:
+  friend class TJWLSkinElementList;  // gives copies their new owner
   TJWLSkin* FOwner;
   int FPrimitiveCount = 0;
   float FEdgesU[4] = {};

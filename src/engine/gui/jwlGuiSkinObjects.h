@@ -45,8 +45,8 @@ class TJWLGuiSkin {
  protected:
   // ownSlots are this object's names; parts follow them in the record.
   explicit TJWLGuiSkin(std::span<const TJWLSkinSlot> ownSlots, std::vector<TJWLGuiSkin*> parts = {});
-  // The element named by own name index, or null.
-  TJWLSkinElement* Find(size_t index) const;
+  // The element named by own name index, else fallback (null without a skin).
+  TJWLSkinElement* Find(size_t index, TJWLSkinElement* fallback = nullptr) const;
   virtual void Resolve() = 0;
 
  private:
