@@ -226,6 +226,19 @@ TEST(SkinElement, PiecesAndTextureEdgesFollowTheMargins) {
   EXPECT_EQ(e.GetSize().Y, 12);
 }
 
+TEST(SkinElement, ExtremeRectanglesFromAFileStayDefined) {
+  TJWLSkin skin(picture_fixture::LoadTexture(kPicture));
+  TJWLSkinElement& e = skin.Elements().Add("huge", {INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN});
+  e.FixedMargins = {INT32_MAX, INT32_MIN, 1, 1};
+  e.OuterMargins = {INT32_MAX, INT32_MAX, 0, 0};
+  e.Initialize(skin.Texture());
+  EXPECT_EQ(e.PrimitiveCount(), 9);
+  EXPECT_EQ(e.GetWidth(), INT32_MAX);
+  EXPECT_EQ(e.GetHeight(), INT32_MIN);
+  EXPECT_EQ(e.GetClientRect({0, 0, INT32_MIN, 0}).Left, INT32_MAX);
+  EXPECT_EQ(e.GetClientRect({0, 0, INT32_MIN, 0}).Right, INT32_MAX);
+}
+
 TEST(SkinElement, NinePiecesGoIntoTheVertexListAroundTheOrigin) {
   TJWLSkin skin(picture_fixture::LoadTexture({10, 10, std::vector<uint32_t>(100, kWhite)}));
   TJWLSkinElement& e = skin.Elements().Add("e", {2, 8, 2, 8});
