@@ -8,6 +8,7 @@
 #include "engine/graphics/jwlClasses.h"
 #include "engine/graphics/jwlTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ class TJWLSkin;
 struct bslTTexture;
 enum TJWLThemeElement : uint8_t;
 
+constexpr int32_t JWLClampToInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 class TJWLSkinElement {
  public:
   explicit TJWLSkinElement(TJWLSkin* owner = nullptr) : FOwner(owner) {}
@@ -31,8 +36,9 @@ class TJWLSkinElement {
   TRecti FixedMargins, OuterMargins, ContentMargins;
   TColor4f ContentColor{1, 1, 1, 1};
 
-  int32_t GetWidth() const { return Bounds.Right - Bounds.Left; }
-  int32_t GetHeight() const { return Bounds.Bottom - Bounds.Top; }
+  // Sizes and edges are worked out in 64 bits and clamped: a file may hold any rectangle.
+  int32_t GetWidth() const { return JWLClampToInt32(int64_t{Bounds.Right} - Bounds.Left); }
+  int32_t GetHeight() const { return JWLClampToInt32(int64_t{Bounds.Bottom} - Bounds.Top); }
   TVector2i GetSize() const { return {GetWidth(), GetHeight()}; }
   // The rectangle shrunk by FixedMargins.
   TRecti GetClientRect(const TRecti& rect) const;

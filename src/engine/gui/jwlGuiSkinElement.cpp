@@ -38,8 +38,10 @@ float Reciprocal(uint16_t extent) { return extent ? 1.0f / extent : 0.0f; }
 }  // namespace
 
 TRecti TJWLSkinElement::GetClientRect(const TRecti& rect) const {
-  return {rect.Left + FixedMargins.Left, rect.Right - FixedMargins.Right, rect.Top + FixedMargins.Top,
-          rect.Bottom - FixedMargins.Bottom};
+  return {JWLClampToInt32(int64_t{rect.Left} + FixedMargins.Left),
+          JWLClampToInt32(int64_t{rect.Right} - FixedMargins.Right),
+          JWLClampToInt32(int64_t{rect.Top} + FixedMargins.Top),
+          JWLClampToInt32(int64_t{rect.Bottom} - FixedMargins.Bottom)};
 }
 
 TRectf TJWLSkinElement::GetTextureCoords() const {
@@ -54,8 +56,10 @@ void TJWLSkinElement::Initialize(const bslTTexture* texture) {
   if (GetWidth() == 0 || GetHeight() == 0) return;
   const float u = texture ? Reciprocal(texture->Width) : 0;
   const float v = texture ? Reciprocal(texture->Height) : 0;
-  const bool nine = FixedMargins.Left + OuterMargins.Left != 0 || FixedMargins.Right + OuterMargins.Right != 0 ||
-                    FixedMargins.Top + OuterMargins.Top != 0 || FixedMargins.Bottom + OuterMargins.Bottom != 0;
+  const auto sum = [](int32_t a, int32_t b) { return int64_t{a} + b; };
+  const bool nine =
+      sum(FixedMargins.Left, OuterMargins.Left) != 0 || sum(FixedMargins.Right, OuterMargins.Right) != 0 ||
+      sum(FixedMargins.Top, OuterMargins.Top) != 0 || sum(FixedMargins.Bottom, OuterMargins.Bottom) != 0;
   if (!nine) {
     FPrimitiveCount = 1;
     FEdgesU[0] = Bounds.Left * u;
@@ -65,13 +69,13 @@ void TJWLSkinElement::Initialize(const bslTTexture* texture) {
     return;
   }
   FPrimitiveCount = 9;
-  const int32_t xs[4] = {Bounds.Left - OuterMargins.Left, Bounds.Left + FixedMargins.Left,
-                         Bounds.Right - FixedMargins.Right, Bounds.Right + OuterMargins.Right};
-  const int32_t ys[4] = {Bounds.Top - OuterMargins.Top, Bounds.Top + FixedMargins.Top,
-                         Bounds.Bottom - FixedMargins.Bottom, Bounds.Bottom + OuterMargins.Bottom};
+  const int64_t xs[4] = {int64_t{Bounds.Left} - OuterMargins.Left, int64_t{Bounds.Left} + FixedMargins.Left,
+                         int64_t{Bounds.Right} - FixedMargins.Right, int64_t{Bounds.Right} + OuterMargins.Right};
+  const int64_t ys[4] = {int64_t{Bounds.Top} - OuterMargins.Top, int64_t{Bounds.Top} + FixedMargins.Top,
+                         int64_t{Bounds.Bottom} - FixedMargins.Bottom, int64_t{Bounds.Bottom} + OuterMargins.Bottom};
   for (int i = 0; i < 4; ++i) {
-    FEdgesU[i] = xs[i] * u;
-    FEdgesV[i] = ys[i] * v;
+    FEdgesU[i] = static_cast<float>(xs[i]) * u;
+    FEdgesV[i] = static_cast<float>(ys[i]) * v;
   }
 }
 

@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr std::string_view kControlNames[] = {"TJWLWindow", "TJWLPanel",  "TJWLButton",    "TJWLCheckBox", "TJWLRadioButton",
-                                              "TJWLEdit",   "TJWLSlider", "TJWLScrollbar", "TJWLListBox"};
+constexpr std::string_view kControlNames[] = {"TJWLWindow", "TJWLPanel",  "TJWLButton",    "TJWLCheckBox",
+                                              "TJWLRadioButton", "TJWLEdit", "TJWLSlider", "TJWLScrollbar",
+                                              "TJWLListBox"};
 
 constexpr std::string_view kElementNames[] = {
     "TJWLWindow.Normal",
