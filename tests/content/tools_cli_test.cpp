@@ -27,6 +27,7 @@ const std::vector<TTool> kTools = {
     {"level_compiler", ARDENTINE_LEVEL_COMPILER},
     {"particle_compiler", ARDENTINE_PARTICLE_COMPILER},
     {"sfx_synth", ARDENTINE_SFX_SYNTH},
+    {"skin_builder", ARDENTINE_SKIN_BUILDER},
     {"wall_painter", ARDENTINE_WALL_PAINTER},
 };
 

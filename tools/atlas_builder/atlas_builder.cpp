@@ -1,9 +1,9 @@
 // Compiles an atlas manifest into a ".jwlimg" atlas (written by the engine's own image writer) or a frame
 // sheet ".png". The same manifest and sources always give the same bytes.
 #include "atlas_manifest.h"
-#include "atlas_packer.h"
-#include "atlas_raster.h"
 
+#include "common/picture_packer.h"
+#include "common/picture_raster.h"
 #include "common/source_reader.h"
 #include "common/tool_args.h"
 

@@ -4,51 +4,25 @@
 //   sheet NAME SOURCE size=WxH frame=WxH        the file makes one frame sheet picture
 #include "atlas_manifest.h"
 
+#include "common/source_options.h"
 #include "common/source_reader.h"
 
-#include <charconv>
 #include <set>
-#include <sstream>
 
 namespace {
-
-template <typename T>
-std::vector<T> Numbers(const std::string& text, char separator, size_t count, const TSourceLine& at) {
-  std::vector<T> values;
-  std::istringstream parts(text);
-  for (std::string part; std::getline(parts, part, separator);) {
-    T value{};
-    const auto [rest, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || error != std::errc() || rest != part.data() + part.size())
-      at.Fail("bad number \"" + part + "\" in \"" + text + "\"");
-    values.push_back(value);
-  }
-  if (values.size() != count || text.empty() || text.back() == separator)
-    at.Fail("expected " + std::to_string(count) + " numbers in \"" + text + "\"");
-  return values;
-}
-
-std::pair<int, int> PositiveSize(const std::string& text, const TSourceLine& at) {
-  const std::vector<int> size = Numbers<int>(text, 'x', 2, at);
-  if (size[0] <= 0 || size[1] <= 0 || size[0] > 4096 || size[1] > 4096) at.Fail("size out of range: " + text);
-  return {size[0], size[1]};
-}
 
 // Applies the "key=value" options left on the line to the entry; frame is filled only where a sheet allows it.
 void ApplyOptions(TSourceLine& line, TAtlasEntry& entry, std::pair<int, int>* frame) {
   while (!line.AtEnd()) {
-    const std::string& option = line.Word("option");
-    const size_t equals = option.find('=');
-    if (equals == std::string::npos) line.Fail("expected key=value, found \"" + option + "\"");
-    const std::string key = option.substr(0, equals), value = option.substr(equals + 1);
+    const auto [key, value] = ReadOption(line);
     if (key == "size") {
       std::tie(entry.Width, entry.Height) = PositiveSize(value, line);
     } else if (key == "from" && !frame) {
-      const std::vector<double> r = Numbers<double>(value, ',', 4, line);
+      const std::vector<double> r = ListedNumbers<double>(value, ',', 4, line);
       if (r[2] <= 0 || r[3] <= 0) line.Fail("empty source region: " + value);
       entry.From = TSourceRegion{r[0], r[1], r[2], r[3]};
     } else if (key == "pivot" && !frame) {
-      const std::vector<int> p = Numbers<int>(value, ',', 2, line);
+      const std::vector<int> p = ListedNumbers<int>(value, ',', 2, line);
       entry.PivotX = p[0];
       entry.PivotY = p[1];
     } else if (key == "frame" && frame) {

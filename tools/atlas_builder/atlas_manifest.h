@@ -1,24 +1,16 @@
 // The atlas manifest: which source pictures become which patterns, or which picture becomes a frame sheet.
 #pragma once
 
+#include "common/picture_raster.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct TSourceRegion {
-  double X = 0, Y = 0, Width = 0, Height = 0;
-};
-
 // One pattern: a source picture (or a region of it) rasterised at a size, with a pivot.
-struct TAtlasEntry {
-  std::string Name;
-  std::filesystem::path Source;
-  std::optional<TSourceRegion> From;  // in the source's own units; the whole source when absent
-  int Width = 0;                      // 0: the region's (or picture's) own size
-  int Height = 0;
+struct TAtlasEntry : TPictureRequest {
   std::optional<int> PivotX, PivotY;  // the pattern's centre when absent
-  int Line = 0;                       // for messages
 };
 
 enum class TManifestKind { Atlas, Sheet };

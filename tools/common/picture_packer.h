@@ -2,7 +2,7 @@
 // at a pattern's border never samples a neighbour.
 #pragma once
 
-#include "atlas_raster.h"
+#include "picture_raster.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ struct TPackedPage {
   std::vector<TPlacement> Placements;  // one per picture, in the pictures' order
 };
 
-inline constexpr int kAtlasPadding = 2;
+inline constexpr int kPagePadding = 2;
 
 // The smallest power-of-two page (tried in a fixed order) that holds every picture; the same pictures always
 // give the same page. Throws std::runtime_error when they do not fit 4096 x 4096.

@@ -1,5 +1,5 @@
 // SVG and PNG sources drawn through cairo at the size each pattern asks for.
-#include "atlas_raster.h"
+#include "picture_raster.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -30,11 +30,11 @@ struct TSource {
   double Height = 0;
 };
 
-[[noreturn]] void Fail(const TAtlasEntry& entry, const std::string& message) {
+[[noreturn]] void Fail(const TPictureRequest& entry, const std::string& message) {
   throw std::runtime_error("line " + std::to_string(entry.Line) + " (" + entry.Name + "): " + message);
 }
 
-TSource Open(const TAtlasEntry& entry) {
+TSource Open(const TPictureRequest& entry) {
   TSource source;
   if (entry.Source.extension() == ".svg") {
     GError* error = nullptr;
@@ -81,7 +81,7 @@ TPicture ToStraightRgba(cairo_surface_t* surface, int width, int height) {
 
 class TSourceCache {
  public:
-  const TSource& Get(const TAtlasEntry& entry) {
+  const TSource& Get(const TPictureRequest& entry) {
     auto it = FSources.find(entry.Source);
     if (it == FSources.end()) it = FSources.emplace(entry.Source, Open(entry)).first;
     return it->second;
@@ -94,7 +94,7 @@ class TSourceCache {
 TRasteriser::TRasteriser() : FSources(std::make_unique<TSourceCache>()) {}
 TRasteriser::~TRasteriser() = default;
 
-TPicture TRasteriser::Render(const TAtlasEntry& entry) {
+TPicture TRasteriser::Render(const TPictureRequest& entry) {
   const TSource& source = FSources->Get(entry);
   const TSourceRegion region = entry.From.value_or(TSourceRegion{0, 0, source.Width, source.Height});
   const int width = entry.Width > 0 ? entry.Width : static_cast<int>(std::lround(region.Width));

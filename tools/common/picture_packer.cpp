@@ -1,5 +1,5 @@
 // Rectangle packing through stb_rect_pack and the page compositing with edge extrusion.
-#include "atlas_packer.h"
+#include "picture_packer.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb_rect_pack.h>
@@ -24,8 +24,8 @@ std::vector<stbrp_rect> TryPack(const std::vector<TPicture>& pictures, int width
   std::vector<stbrp_rect> rects(pictures.size());
   for (size_t i = 0; i < pictures.size(); ++i) {
     rects[i].id = static_cast<int>(i);
-    rects[i].w = pictures[i].Width + 2 * kAtlasPadding;
-    rects[i].h = pictures[i].Height + 2 * kAtlasPadding;
+    rects[i].w = pictures[i].Width + 2 * kPagePadding;
+    rects[i].h = pictures[i].Height + 2 * kPagePadding;
   }
   std::vector<stbrp_node> nodes(static_cast<size_t>(width));
   stbrp_context context;
@@ -34,11 +34,11 @@ std::vector<stbrp_rect> TryPack(const std::vector<TPicture>& pictures, int width
   return rects;
 }
 
-// Copies the picture with its edge pixels repeated kAtlasPadding times outwards.
+// Copies the picture with its edge pixels repeated kPagePadding times outwards.
 void Blit(const TPicture& picture, int left, int top, TPicture& page) {
-  for (int y = -kAtlasPadding; y < picture.Height + kAtlasPadding; ++y) {
+  for (int y = -kPagePadding; y < picture.Height + kPagePadding; ++y) {
     const int sy = std::clamp(y, 0, picture.Height - 1);
-    for (int x = -kAtlasPadding; x < picture.Width + kAtlasPadding; ++x) {
+    for (int x = -kPagePadding; x < picture.Width + kPagePadding; ++x) {
       const int sx = std::clamp(x, 0, picture.Width - 1);
       page.Pixels[static_cast<size_t>(top + y) * page.Width + (left + x)] =
           picture.Pixels[static_cast<size_t>(sy) * picture.Width + sx];
@@ -55,7 +55,7 @@ TPackedPage PackPictures(const std::vector<TPicture>& pictures) {
     TPackedPage packed{{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0)},
                        std::vector<TPlacement>(pictures.size())};
     for (const stbrp_rect& rect : rects) {
-      const TPlacement placement{rect.x + kAtlasPadding, rect.y + kAtlasPadding};
+      const TPlacement placement{rect.x + kPagePadding, rect.y + kPagePadding};
       packed.Placements[static_cast<size_t>(rect.id)] = placement;
       Blit(pictures[static_cast<size_t>(rect.id)], placement.X, placement.Y, packed.Page);
     }
