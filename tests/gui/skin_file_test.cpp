@@ -70,18 +70,12 @@ void ExpectSameElements(const TJWLSkin& loaded, const TJWLSkin& saved) {
   }
 }
 
-// The skin's records followed by a JWLTEX block holding the picture.
+// The skin's records followed by a JWLTEX block holding another picture than its texture.
 std::vector<uint8_t> EmbeddedSkinBytes(const TJWLSkin& skin, const TPicture& picture) {
   TJWLWriter writer;
   skin.SaveToStream(writer);
   const std::vector<uint8_t> png = JWLEncodePng(picture.Width, picture.Height, picture.Pixels);
-  TJWLTextureBlock block;
-  block.Name = "skin";
-  block.Width = picture.Width;
-  block.Height = picture.Height;
-  block.Codec = "png";
-  block.Data = png;
-  block.SaveToStream(writer);
+  TJWLTextureBlock::ForPng("skin", picture.Width, picture.Height, png).SaveToStream(writer);
   return writer.TakeBytes();
 }
 
@@ -90,32 +84,45 @@ class SkinFile : public ::testing::Test {
   TTempDir Dir;
 };
 
-TEST_F(SkinFile, RoundTripsFieldByFieldWithThePictureBeside) {
+TEST_F(SkinFile, RoundTripsFieldByFieldWithThePictureBesideOrEmbedded) {
   TJWLSkin saved;
   FillSkin(saved);
-  const std::string fileName = Dir.Path("stone.jwlskn");
-  saved.SaveToFile(fileName);
-  picture_fixture::WritePng(Dir.Path("stone.png"), kPicture);
+  for (const TJWLTextureStore store : {tsExternal, tsEmbedded}) {
+    SCOPED_TRACE(store);
+    const std::string fileName = Dir.Path(store == tsExternal ? "beside.jwlskn" : "embedded.jwlskn");
+    saved.SaveToFile(fileName, store);
+    EXPECT_EQ(std::filesystem::exists(JWLChangeFileExt(fileName, ".png")), store == tsExternal);
 
-  TJWLSkin loaded;
-  loaded.LoadFromFile(fileName);
-  EXPECT_EQ(loaded.Name, "Stone é");
-  EXPECT_EQ(loaded.FileName, fileName);
-  EXPECT_EQ(loaded.Width, 4);
-  EXPECT_EQ(loaded.Height, 2);
-  ExpectSameElements(loaded, saved);
-  EXPECT_EQ(tex_GetData(loaded.Texture()), kPicture.Pixels);
-  // Loading initialized the pieces against the loaded texture.
-  EXPECT_EQ(loaded.Elements()[0].PrimitiveCount(), 9);
-  EXPECT_EQ(loaded.Elements()[1].PrimitiveCount(), 1);
-  EXPECT_FLOAT_EQ(loaded.Elements()[1].EdgesU()[1], 1.0f);
+    TJWLSkin loaded;
+    loaded.LoadFromFile(fileName);
+    EXPECT_EQ(loaded.Name, "Stone é");
+    EXPECT_EQ(loaded.FileName, fileName);
+    EXPECT_EQ(loaded.Width, 4);
+    EXPECT_EQ(loaded.Height, 2);
+    ExpectSameElements(loaded, saved);
+    EXPECT_EQ(tex_GetData(loaded.Texture()), kPicture.Pixels);
+    // Loading initialized the pieces against the loaded texture.
+    EXPECT_EQ(loaded.Elements()[0].PrimitiveCount(), 9);
+    EXPECT_EQ(loaded.Elements()[1].PrimitiveCount(), 1);
+    EXPECT_FLOAT_EQ(loaded.Elements()[1].EdgesU()[1], 1.0f);
 
-  // Saved again, the header says the texture's size and nothing else changed.
-  TJWLWriter again, expected;
-  loaded.SaveToStream(again);
-  saved.Width = 4;
-  saved.SaveToStream(expected);
-  EXPECT_EQ(again.Bytes(), expected.Bytes());
+    // Saved again, the header says the texture's size and nothing else changed.
+    TJWLWriter again, expected;
+    loaded.SaveToStream(again);
+    TJWLSkin resized;
+    FillSkin(resized);
+    resized.Width = 4;
+    resized.SaveToStream(expected);
+    EXPECT_EQ(again.Bytes(), expected.Bytes());
+  }
+  // By default only the records are written, and without a texture no picture can be.
+  saved.SaveToFile(Dir.Path("plain.jwlskn"));
+  EXPECT_FALSE(std::filesystem::exists(Dir.Path("plain.png")));
+  TJWLWriter records;
+  saved.SaveToStream(records);
+  EXPECT_EQ(JWLLoadFile(Dir.Path("plain.jwlskn")), records.Bytes());
+  TJWLSkin bare;
+  EXPECT_EQ(ErrorOf([&] { bare.SaveToFile(Dir.Path("bare.jwlskn"), tsExternal); }), "Skin Skin has no picture to save");
 }
 
 TEST_F(SkinFile, EmbeddedPictureIsUsedOnlyWithoutOneBeside) {

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/jwlPattern.h"
 #include "engine/graphics/jwlStream.h"
+#include "engine/graphics/jwlTextureBlock.h"
 #include "engine/graphics/jwlTypes.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_types.h"
@@ -15,10 +16,6 @@
 #include <vector>
 
 enum TDrawEffect : uint8_t { dfNormal = 0, dfADD = 1, dfWhite = 2 };
-
-// Where SaveToFile puts the picture: nowhere (the header and tables only), in a JWLTEX block,
-// or in a ".png" beside the atlas.
-enum TJWLTextureStore : uint8_t { tsNone, tsEmbedded, tsExternal };
 
 class TJWLImage {
  public:

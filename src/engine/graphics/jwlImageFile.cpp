@@ -84,16 +84,7 @@ void TJWLImage::SaveToStream(TJWLWriter& writer, bool embedTexture) const {
   Tags.SaveToStream(writer);
   if (!embedTexture) return;
   const std::vector<uint8_t> png = EncodeTexture();
-  TJWLTextureBlock block;
-  block.Name = FName;
-  block.Width = Width;
-  block.Height = Height;
-  block.Format = pfRGBA;
-  block.Size = Width * Height * 4;
-  block.Settings.LoadDefaults();
-  block.Codec = "png";
-  block.Data = png;
-  block.SaveToStream(writer);
+  TJWLTextureBlock::ForPng(FName, Width, Height, png).SaveToStream(writer);
 }
 
 void TJWLImage::SaveToFile(const std::string& fileName, TJWLTextureStore store) const {

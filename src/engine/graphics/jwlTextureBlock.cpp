@@ -1,6 +1,8 @@
 // Reading and writing the JWLTEX texture block.
 #include "engine/graphics/jwlTextureBlock.h"
 
+#include <utility>
+
 void TJWLTextureSettings::LoadDefaults() {
   Mipmaps = true;
   FilterMin = tfLinearMipmapLinear;
@@ -23,6 +25,20 @@ void TJWLTextureSettings::SaveToStream(TJWLWriter& writer) const {
   writer.WriteByte(WrapT);
   writer.WriteByte(FilterMin);
   writer.WriteByte(FilterMag);
+}
+
+TJWLTextureBlock TJWLTextureBlock::ForPng(std::string name, int32_t width, int32_t height,
+                                          std::span<const uint8_t> png) {
+  TJWLTextureBlock block;
+  block.Name = std::move(name);
+  block.Width = width;
+  block.Height = height;
+  block.Format = pfRGBA;
+  block.Size = width * height * 4;
+  block.Settings.LoadDefaults();
+  block.Codec = "png";
+  block.Data = png;
+  return block;
 }
 
 void TJWLTextureBlock::LoadFromStream(TJWLReader& reader, const std::string& sourceName) {

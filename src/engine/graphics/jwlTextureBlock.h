@@ -16,6 +16,10 @@ enum TJWLTextureFilter : uint8_t {
   tfNearestMipmapLinear = 4,
   tfLinearMipmapLinear = 5
 };
+// Where a file's SaveToFile puts the picture: nowhere (the file's own tables only), in a JWLTEX block,
+// or in a ".png" beside the file.
+enum TJWLTextureStore : uint8_t { tsNone, tsEmbedded, tsExternal };
+
 enum TJWLPixelFormat : uint8_t { pfNone = 0, pfAlpha = 1, pfLuminance = 2, pfRGB = 3, pfRGBA = 4 };
 
 // Stream form: five bytes Mipmaps, WrapS, WrapT, FilterMin, FilterMag.
@@ -42,6 +46,9 @@ struct TJWLTextureBlock {
   TJWLTextureSettings Settings;
   std::string Codec;  // extension of the codec Data was compressed with; the loader ignores it
   std::span<const uint8_t> Data;  // the rest of the stream, not owned
+
+  // An RGBA picture compressed as PNG, with the default texture settings.
+  static TJWLTextureBlock ForPng(std::string name, int32_t width, int32_t height, std::span<const uint8_t> png);
 
   // A wrong ident throws "Not a valid Jewel texture." + sourceName; the version is not checked.
   void LoadFromStream(TJWLReader& reader, const std::string& sourceName);

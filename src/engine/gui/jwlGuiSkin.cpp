@@ -3,9 +3,9 @@
 #include "engine/gui/jwlGuiSkin.h"
 
 #include "engine/graphics/jwlFileName.h"
+#include "engine/graphics/jwlPng.h"
 #include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlText.h"
-#include "engine/graphics/jwlTextureBlock.h"
 #include "engine/gui/jwlGuiSkinFactory.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
@@ -132,7 +132,7 @@ void TJWLSkin::LoadFromStream(TJWLReader& reader) {
   SetTexture(texture);
 }
 
-void TJWLSkin::SaveToStream(TJWLWriter& writer) const {
+void TJWLSkin::SaveToStream(TJWLWriter& writer, bool embedTexture) const {
   writer.WriteIdent("JWLSKIN");
   writer.WriteInteger(Version);
   writer.WriteString(Name);
@@ -140,12 +140,22 @@ void TJWLSkin::SaveToStream(TJWLWriter& writer) const {
   writer.WriteInteger(Height);
   writer.WriteCount(FElements.Count());
   for (const auto& element : FElements) element->SaveToStream(writer);
+  if (!embedTexture) return;
+  const std::vector<uint8_t> png = EncodeTexture();
+  TJWLTextureBlock::ForPng(Name, Width, Height, png).SaveToStream(writer);
 }
 
-void TJWLSkin::SaveToFile(const std::string& fileName) const {
+void TJWLSkin::SaveToFile(const std::string& fileName, TJWLTextureStore store) const {
   TJWLWriter writer;
-  SaveToStream(writer);
+  SaveToStream(writer, store == tsEmbedded);
+  if (store == tsExternal) JWLSaveFile(JWLChangeFileExt(fileName, ".png"), EncodeTexture());
   JWLSaveFile(fileName, writer.Bytes());
+}
+
+std::vector<uint8_t> TJWLSkin::EncodeTexture() const {
+  if (!FTexture || FTexture->Width == 0 || FTexture->Height == 0)
+    throw EJWLError("Skin " + Name + " has no picture to save");
+  return JWLEncodePng(FTexture->Width, FTexture->Height, tex_GetData(FTexture));
 }
 
 // [SECTION] The game's skin

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/graphics/jwlClasses.h"
+#include "engine/graphics/jwlTextureBlock.h"
 #include "engine/graphics/jwlTypes.h"
 
 #include <algorithm>
@@ -124,9 +125,11 @@ class TJWLSkin {
   void LoadFromFile(const std::string& fileName);
   // The texture from the ".png" beside FileName when it exists, else the embedded JWLTEX block.
   void LoadFromStream(TJWLReader& reader);
-  // Ident, version 4, name, size, elements; the texture is expected as the ".png" beside the file.
-  void SaveToFile(const std::string& fileName) const;
-  void SaveToStream(TJWLWriter& writer) const;
+  // Ident, version 4, name, size, elements; by default the texture is expected as the ".png" beside the
+  // file. tsExternal also writes that ".png", tsEmbedded a JWLTEX block after the elements instead;
+  // both throw EJWLError without a texture.
+  void SaveToFile(const std::string& fileName, TJWLTextureStore store = tsNone) const;
+  void SaveToStream(TJWLWriter& writer, bool embedTexture = false) const;
 
   void Initialize();
   TJWLSkinElement* FindState(std::string_view name) const { return FElements.Find(name); }
@@ -135,6 +138,9 @@ class TJWLSkin {
   int ElementAt(int32_t x, int32_t y) const;
 
  private:
+  // The texture's pixels as PNG.
+  std::vector<uint8_t> EncodeTexture() const;
+
   bslTTexture* FTexture = nullptr;
   TJWLSkinElementList FElements{this};
 };
