@@ -29,7 +29,7 @@ class TBenchPanel : public TJWLContainer {
     TJWLContainer::Render();
   }
 };
-const TJWLControlClass TBenchPanel::Class = {"TBenchPanel", &TJWLContainer::Class, &JWLCreateControl<TBenchPanel>};
+const TJWLControlClass TBenchPanel::Class = {"TBenchPanel", &TJWLContainer::Class, &JWLCreateControl<TBenchPanel>, {}};
 
 TJWLControlFactory BenchFactory() {
   TJWLControlFactory factory = TJWLControlFactory::Standard();

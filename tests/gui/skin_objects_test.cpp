@@ -25,7 +25,7 @@ class TSkinnedControl : public TJWLControl {
 
 const TJWLPropertyInfo kOwnProperties[] = {
     {"Level", ptInteger, &JWLGetter<TSkinnedControl, &TSkinnedControl::Level>,
-     &JWLSetter<TSkinnedControl, &TSkinnedControl::SetLevel>, int64_t{0}},
+     &JWLSetter<TSkinnedControl, &TSkinnedControl::SetLevel>, int64_t{0}, {}, {}, {}, pfAll},
 };
 const std::vector<TJWLPropertyInfo> kSkinnedProperties =
     JWLJoinProperties({kOwnProperties, JWLSkinProperties<TSkinnedControl, &TSkinnedControl::ButtonSkin>()});
