@@ -6,8 +6,12 @@
 #include "common/viewer_screenshot.h"
 #include "common/viewer_window.h"
 
+#include "engine/core/jwlInputQueue.h"
+#include "engine/graphics/jwlFontList.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiSkin.h"
+#include "engine/gui/jwlGuiTagTable.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_input.h"
 #include "platform/bsl_render2d.h"
@@ -26,10 +30,11 @@ constexpr uint32_t kBackground = 0x0B0F16;
 
 constexpr const char* kUsage =
     "usage: gui_viewer GUI.jwlgui [--data DIR] [--screenshot FILE.png]\n"
-    "Runs the GUI file's script and passes the mouse to it in the 1024 x 768 design space; controls the\n"
-    "engine draws nothing for are painted in the colour their Tag picks. DIR is the data folder (default:\n"
-    "data/ beside the program). --screenshot saves the first settled frame (once the engine runs its\n"
-    "script's Update) and quits. Escape quits. The log goes to gui_viewer-log.txt in the temporary folder.\n";
+    "Runs the GUI file's script with the game's skin, fonts and texts, and passes the mouse and keyboard to\n"
+    "it in the 1024 x 768 design space; plain controls and containers, which the engine draws nothing for,\n"
+    "are painted in the colour their Tag picks. DIR is the data folder (default: data/ beside the program).\n"
+    "--screenshot saves the first settled frame (once the engine runs its script's Update) and quits.\n"
+    "Escape quits. The log goes to gui_viewer-log.txt in the temporary folder.\n";
 
 struct TOptions {
   std::string Gui;
@@ -46,11 +51,16 @@ class TViewer {
     scr_CorrectResolution(kDesignWidth, kDesignHeight);
     FEngine = std::make_unique<TJWLGuiEngine>();
     FEngine->SetImages(&FImages);
+    FEngine->SetFonts(&FFonts);
+    FSkin = JWLLoadGameSkin(FOptions.DataFolder);
+    FEngine->SetSkin(FSkin.get());
+    FTexts.LoadFromFile(FOptions.DataFolder + "en.lng");
     FEngine->SetDataFolder(FOptions.DataFolder);
     FEngine->SetProgramFolder(FOptions.DataFolder);
     if (!FEngine->LoadFromFile(FOptions.Gui)) throw std::runtime_error("cannot load " + FOptions.Gui + " (see the log)");
     // Pictures and fonts come from the data folder given, wherever the file lies.
     FEngine->Project().DiretorioBase = FOptions.DataFolder;
+    FTexts.TranslateEngine(FEngine->GetRoot());
     FEngine->Init(true);
     wnd_SetCaption("GUI viewer - " + FOptions.Gui);
   }
@@ -59,12 +69,18 @@ class TViewer {
     if (key_Press(K_ESCAPE)) bsl_Exit();
     const float dt = Screenshot() ? kFrameTime : std::min(static_cast<float>(elapsedMs / 1000.0), kMaxFrameTime);
     // A screenshot shows the file as it starts, never where the pointer happens to be.
-    if (!Screenshot()) PassMouse();
+    if (!Screenshot()) {
+      PassMouse();
+      JWLSendQueuedInput([this](const TJWLEvent& event) { FEngine->HandleEvent(event); });
+    }
     FEngine->Update(dt);
     key_ClearState();
   }
 
-  void Exit() { FEngine.reset(); }
+  void Exit() {
+    FEngine.reset();
+    FSkin.reset();
+  }
 
   void Draw() {
     pr2d_Rect(0, 0, kDesignWidth, kDesignHeight, kBackground, 255, PR2D_FILL);
@@ -94,6 +110,10 @@ class TViewer {
 
   TOptions FOptions;
   TJWLImageList FImages;
+  TJWLFontList FFonts;
+  std::unique_ptr<TJWLSkin> FSkin;
+  jwlTagTable::TJWLGuiTranslations FTexts;
+  // Declared last: the engine's controls refer to the lists, the skin and the texts above.
   std::unique_ptr<TJWLGuiEngine> FEngine;
   int FMouseX = -1, FMouseY = -1;
   bool FLeftDown = false;

@@ -105,7 +105,6 @@ class TGame : public TJWLApplication {
   // Draws the custom cursor when it is on, exists and the top screen is not the splash; true when drawn.
   bool DrawCustomCursor();
   void SetCustomCursorDrawn(bool drawn);
-  void SendText(const std::string& text, TJWLShiftSet shift);
 
   bool FSwallowLeftRelease = false;
   bool FCustomCursorDrawn = false;
