@@ -48,7 +48,8 @@ Strings AllStored(const TJWLControl& control) {
   Strings texts;
   for (const TJWLControlClass* c : control.ClassInfo().Lineage())
     for (const TJWLPropertyInfo& info : c->Properties)
-      if (info.Flags & pfStored) texts.push_back(std::string(info.Name) + "=" + JWLPropertyText(info, info.Get(control)));
+      if (info.Flags & pfStored)
+        texts.push_back(std::string(info.Name) + "=" + JWLPropertyText(info, info.Get(control)));
   return texts;
 }
 
@@ -218,9 +219,12 @@ TEST_F(GuiWindowInput, DraggingMovesOrResizesByTheMouseDeltaWhenAllowed) {
     float Left, Top, Width, Height;  // after dragging by (+15, +7) in three steps
   };
   // The window spans x 100..300 and y 100..200; within 10 pixels of the right or bottom edge resizes.
-  for (const TCase& c : {TCase{true, true, 150, 150, 115, 107, 200, 100}, TCase{false, true, 150, 150, 100, 100, 200, 100},
-                         TCase{true, true, 295, 150, 100, 100, 215, 107}, TCase{true, true, 150, 195, 100, 100, 215, 107},
-                         TCase{true, false, 295, 150, 100, 100, 200, 100}, TCase{true, true, 289, 189, 115, 107, 200, 100}}) {
+  const TCase cases[] = {
+      {true, true, 150, 150, 115, 107, 200, 100},  {false, true, 150, 150, 100, 100, 200, 100},
+      {true, true, 295, 150, 100, 100, 215, 107},  {true, true, 150, 195, 100, 100, 215, 107},
+      {true, false, 295, 150, 100, 100, 200, 100}, {true, true, 289, 189, 115, 107, 200, 100},
+  };
+  for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.PressX) + "," + std::to_string(c.PressY));
     Window.SetLeft(100);
     Window.SetTop(100);

@@ -64,8 +64,9 @@ void TJWLSpinner::Render() {
   const float alpha = GetFinalAlpha();
   for (int i = 0; i < SpokeCount; ++i) {
     const float angle = first + static_cast<float>(i) * kSpokeStep;
-    const bslTPoint2D a = Polar(centre, inner, angle - kSpokeHalfWidth), b = Polar(centre, outer, angle - kSpokeHalfWidth);
-    const bslTPoint2D c = Polar(centre, outer, angle + kSpokeHalfWidth), d = Polar(centre, inner, angle + kSpokeHalfWidth);
+    const float from = angle - kSpokeHalfWidth, to = angle + kSpokeHalfWidth;
+    const bslTPoint2D a = Polar(centre, inner, from), b = Polar(centre, outer, from);
+    const bslTPoint2D c = Polar(centre, outer, to), d = Polar(centre, inner, to);
     const bslTPoint2D points[6] = {a, b, c, a, c, d};
     const TColor4f color = Shade(FColor1, FColor2, i);
     const auto alphaByte = static_cast<uint8_t>(std::clamp(std::lround(color.Alpha * alpha * 255), 0L, 255L));
