@@ -268,8 +268,18 @@ TEST_F(GuiWindowInput, ShowingAndHidingRunTheWindowsEvents) {
 
 TEST_F(GuiWindowInput, AShownDialogBlocksTheControlsUnderItUntilItHides) {
   auto& dialog = Add<TJWLDialog>(Root(), "TJWLDialog", "Box", 0, 0, 50, 50);
-  TTestButton& inside = Add(dialog, "TJWLButton", "Ok", 0, 0, 20, 20);
-  TTestButton& under = Add(Root(), "TJWLButton", "Under", 400, 400, 50, 50);
+  // The test's own clickable control, made directly: the factory's "TJWLButton" may be the real one.
+  const auto button = [&](TJWLContainer& parent, const std::string& name, float x, float y, float size) {
+    auto& b = static_cast<TTestButton&>(parent.Controls().Add(std::make_unique<TTestButton>(Engine)));
+    b.SetName(name);
+    b.SetLeft(x);
+    b.SetTop(y);
+    b.SetWidth(size);
+    b.SetHeight(size);
+    return &b;
+  };
+  button(dialog, "Ok", 0, 0, 20);
+  const TTestButton* under = button(Root(), "Under", 400, 400, 50);
   dialog.SetVisible(false);
   dialog.SetVisible(true);
   EXPECT_EQ(Engine.GetModal(), &dialog);
@@ -279,14 +289,13 @@ TEST_F(GuiWindowInput, AShownDialogBlocksTheControlsUnderItUntilItHides) {
   Press(5, 5);
   Release(5, 5);
   EXPECT_EQ(Heard(), (Strings{"Ok pressed", "Ok released", "Ok clicked", "Ok dropped on Ok"}));
-  EXPECT_NE(Engine.Focused(), &under);
+  EXPECT_NE(Engine.Focused(), under);
 
   dialog.SetVisible(false);
   EXPECT_EQ(Engine.GetModal(), nullptr);
   Press(410, 410);
   Release(410, 410);
   EXPECT_EQ(Heard(), (Strings{"Under pressed", "Under released", "Under clicked", "Under dropped on Under"}));
-  (void)inside;
 }
 
 TEST_F(GuiWindowInput, AFreedDialogLeavesTheModalStack) {
