@@ -166,6 +166,31 @@ TEST(GuiCompiler, LabelsAndPicturesCompileFromTextAndDecompileToTheSameText) {
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Label3"), "Caption"), "Label1");
 }
 
+// Windows and their kin in the text form: their own fields after the container's, children inside, the
+// colours in hex; a message box and a page control have nothing of their own to say.
+TEST(GuiCompiler, WindowsAndTheirKinCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Windows\"\nsize 1024 768\n"
+      "\ncontrol TJWLWindow Win\n  MarginTop 8\n  Movable yes\n  OnShow \"Shown\"\n"
+      "  control TJWLSpinner Busy\n    Progress 0.5\n    Color2 0xFF0000FF\n    SkinSpoke \"My.Spoke\"\n  end\n"
+      "end\n"
+      "\ncontrol TJWLDialog Ask\n  Resizable yes\n  OnClose \"Closed\"\n  OverlayEnabled no\n"
+      "  OverlayColor 0x40102030\nend\n"
+      "\ncontrol TJWLAnimationCtrl Flame\n  OnAnimationEnd \"Burnt\"\n  Animation \"Fire\"\nend\n"
+      "\ncontrol TJWLMessageBox News\nend\n"
+      "\ncontrol TJWLPageControl Tabs\nend\n"
+      "\ncontrol TJWLPanel3D Stage\n  FontName \"arial8px\"\nend\n";
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "windows.gui");
+  EXPECT_EQ(DecompileGui(bytes), text);
+
+  TJWLGuiEngine engine;
+  ASSERT_TRUE(engine.LoadFromBytes(bytes, "windows.jwlgui"));
+  EXPECT_TRUE(JWLControlFlag(*engine.ComponentByName("Win"), "Movable"));
+  EXPECT_EQ(engine.ComponentByName("Busy")->Parent(), engine.ComponentByName("Win"));
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Flame"), "OnAnimationEnd"), "Burnt");
+  EXPECT_EQ(engine.ComponentByName("Tabs")->ClassInfo().Name, "TJWLPageControl");
+}
+
 // Each source is a whole file; the message is the compiler's, file:line:column first.
 struct TBadSource {
   const char* Source;

@@ -2,10 +2,16 @@
 #include "engine/gui/jwlGuiClass.h"
 
 #include "engine/graphics/jwlText.h"
+#include "engine/gui/jwlGuiAnimationCtrl.h"
 #include "engine/gui/jwlGuiContainer.h"
+#include "engine/gui/jwlGuiDialog.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiLabel.h"
+#include "engine/gui/jwlGuiMessageBox.h"
+#include "engine/gui/jwlGuiPageControl.h"
+#include "engine/gui/jwlGuiPanel3D.h"
 #include "engine/gui/jwlGuiPictureControl.h"
+#include "engine/gui/jwlGuiSpinner.h"
 
 #include <algorithm>
 
@@ -34,7 +40,10 @@ TJWLControlFactory TJWLControlFactory::Standard() {
   factory.Add(TJWLControl::Class);
   factory.Add(TJWLContainer::Class);
   // The standard controls, in their registration order.
-  for (const TJWLControlClass* c : {&TJWLLabel::Class, &TJWLPicture::Class}) factory.Add(*c);
+  for (const TJWLControlClass* c :
+       {&TJWLWindow::Class, &TJWLDialog::Class, &TJWLLabel::Class, &TJWLPicture::Class, &TJWLSpinner::Class,
+        &TJWLAnimationCtrl::Class, &TJWLMessageBox::Class, &TJWLPageControl::Class, &TJWLPanel3D::Class})
+    factory.Add(*c);
   return factory;
 }
 
