@@ -65,12 +65,23 @@ void TTestButton::mouseReleased(const TJWLMouseEvent& e) {
 const TJWLControlClass TTestEdit::Class = {"TJWLEdit", &TJWLControl::Class, &JWLCreateControl<TTestEdit>,
                                            kEditProperties};
 
-TTestEngine::TTestEngine() {
+namespace {
+
+// The stand-ins come first, so their names find them before the engine's own classes of the same name.
+TJWLControlFactory TestFactory() {
+  TJWLControlFactory factory;
   for (const TJWLControlClass* c : {&TTestButton::Class, &TTestButtonFont::Class, &TTestPanel::Class,
                                     &TTestGameDialog::Class, &TTestCamada::Class, &TTestRadio::Class,
                                     &TTestGameContainer::Class, &TTestEdit::Class})
-    Factory().Add(*c);
+    factory.Add(*c);
+  const TJWLControlFactory standard = TJWLControlFactory::Standard();
+  for (const TJWLControlClass* c : standard.List()) factory.Add(*c);
+  return factory;
 }
+
+}  // namespace
+
+TTestEngine::TTestEngine() : TJWLGuiEngine(TestFactory()) {}
 
 TGuiTest::TGuiTest() { Engine.SetViewport({0, 0, 1024, 768}); }
 

@@ -2,8 +2,12 @@
 #include "engine/gui/jwlGuiClass.h"
 
 #include "engine/graphics/jwlText.h"
+#include "engine/gui/jwlGuiActionBar.h"
+#include "engine/gui/jwlGuiButton.h"
+#include "engine/gui/jwlGuiCheckbox.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiKeyBinder.h"
 #include "engine/gui/jwlGuiLabel.h"
 #include "engine/gui/jwlGuiPictureControl.h"
 
@@ -34,7 +38,9 @@ TJWLControlFactory TJWLControlFactory::Standard() {
   factory.Add(TJWLControl::Class);
   factory.Add(TJWLContainer::Class);
   // The standard controls, in their registration order.
-  for (const TJWLControlClass* c : {&TJWLLabel::Class, &TJWLPicture::Class}) factory.Add(*c);
+  for (const TJWLControlClass* c : {&TJWLLabel::Class, &TJWLPicture::Class, &TJWLButton::Class, &TJWLCheckbox::Class,
+                                    &TJWLKeyBinder::Class, &TJWLActionBar::Class})
+    factory.Add(*c);
   return factory;
 }
 

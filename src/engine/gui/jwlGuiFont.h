@@ -2,6 +2,7 @@
 // control and scriptable as its "Font" object.
 #pragma once
 
+#include "engine/graphics/jwlFontTypes.h"
 #include "engine/graphics/jwlTypes.h"
 #include "engine/script/Lua.h"
 #include "engine/script/jwlScriptable.h"
@@ -26,6 +27,9 @@ class TJWLGuiFont : public TJWLScriptable {
   uint32_t Color1 = 0xFFFFFFFF;  // top of the text gradient
   uint32_t Color2 = 0xFFFFFFFF;  // bottom
   TVector2f Offset;
+
+  // The text in this style: moved by Offset, its colours faded by alpha; nothing without a font.
+  void TextOut(const TRectf& rect, const std::string& text, TJWLTextAlign align, float alpha, float scale) const;
 
   bool PushProperty(TJWLScriptProperty& prop) override;
   bool ReadProperty(TJWLScriptProperty& prop) override;
