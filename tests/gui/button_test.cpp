@@ -19,11 +19,19 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Hears the sounds the controls ask for, in the same log as the script's prints.
-class TSoundEngine : public TTestEngine {
+template <class TBase>
+class TSounding : public TBase {
  public:
-  void PlaySfx(const std::string& name) override { Heard.push_back("sfx " + name); }
-  void LoadSfx(const std::string& name) override { Heard.push_back("load " + name); }
+  std::vector<std::string>& Log() { return this->Heard; }
+  void PlaySfx(const std::string& name) override { Log().push_back("sfx " + name); }
+  void LoadSfx(const std::string& name) override { Log().push_back("load " + name); }
 };
+// With the engine's own classes only: it loads what the engine's own classes saved.
+class TPlainEngine : public TJWLGuiEngine {
+ public:
+  std::vector<std::string> Heard;
+};
+using TSoundEngine = TSounding<TTestEngine>;
 
 // Each element a distinct rectangle, so the tests can tell which one a control picked.
 std::unique_ptr<TJWLSkin> ButtonTestSkin() {
@@ -167,6 +175,24 @@ TEST_F(GuiButtonClick, TheBoundActionRunsAfterTheHandlerAndTheButtonsOwnSound) {
   Root().Update(0.3f);
   Click(10, 10);
   EXPECT_EQ(Heard(), (Strings{"clicked Ok", "sfx sfx-boom", "fired again"}));
+}
+
+TEST_F(GuiButtons, AButtonOfALoadedProjectRunsTheActionTheFileStoresAfterTheControls) {
+  TJWLButton& ok = Make<TJWLButton>(Root(), "Ok", 0, 0, 100, 30);
+  ok.SetActionName("Fire");
+  TJWLAction& fire = Engine.Project().Actions.Add();
+  fire.Name = "Fire";
+  fire.Script = "Print('fired')";
+  const std::vector<uint8_t> bytes = Engine.Project().SaveToBytes();
+
+  TSounding<TPlainEngine> other;
+  other.Script().OnPrint = [&other](TJWLScript&, const std::string& text) { other.Heard.push_back(text); };
+  ASSERT_TRUE(other.LoadFromBytes(bytes, "main.jwlgui"));
+  other.Init(false);
+  other.GetRoot().Update(1);
+  other.HandleEvent(MakeMouseEvent(JWL_MOUSE_PRESSED, 10, 10, 0));
+  other.HandleEvent(MakeMouseEvent(JWL_MOUSE_RELEASED, 10, 10, 0));
+  EXPECT_EQ(other.Heard, (Strings{"sfx click", "fired"}));
 }
 
 TEST_F(GuiButtonClick, EnterRunsTheHandlerOfTheEnterButtonBesideTheFocusedControl) {
