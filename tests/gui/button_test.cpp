@@ -10,9 +10,7 @@
 #include "engine/gui/jwlGuiCheckbox.h"
 #include "engine/gui/jwlGuiKeyBinder.h"
 #include "engine/gui/jwlGuiSkin.h"
-#include "platform/backend/window_backend.h"
 #include "platform/bsl_input.h"
-#include "platform/internal/bsl_frame_hooks.h"
 
 namespace {
 
@@ -200,12 +198,7 @@ TEST_F(GuiButtonClick, EnterRunsTheHandlerOfTheEnterButtonBesideTheFocusedContro
   enter.SetOnClick("OnOk");
   enter.SetEnterButtonExecute(true);
   Engine.SetFocused(&Ok);
-  bsl::TWindowEvent key;
-  key.Kind = bsl::TWindowEventKind::KeyDown;
-  key.Key = K_ENTER;
-  bsl::InputHandleEvent(key);
-  Engine.Update(0.01f);
-  key_ClearState();
+  UpdateWithKeyDown(Engine, K_ENTER);
   EXPECT_EQ(Heard(), Strings{"clicked Enter"});
 }
 
@@ -345,11 +338,7 @@ std::vector<uint8_t> ButtonRecord(uint32_t version, const TButtonFields& f) {
   WriteBaseRecord(w, TBaseRecord{.Version = version, .Name = "Ok"});
   w.WriteString(f.Caption);
   w.WriteString(f.OnClick);
-  w.WriteString(f.FontName);
-  w.WriteCardinal(f.Color1);
-  w.WriteCardinal(f.Color2);
-  w.WriteSingle(f.Offset.X);
-  w.WriteSingle(f.Offset.Y);
+  WriteFontRecord(w, f.FontName, f.Color1, f.Color2, f.Offset);
   for (const std::string& name : f.SkinNames) w.WriteString(name);
   w.WriteSingle(f.Duration);
   w.WriteBoolean(f.TransitionEnabled);
@@ -552,11 +541,7 @@ TEST_F(GuiButtons, AnActionBarRecordHoldsItsButtonsBeforeItsFontAndSkin) {
   w.WriteString("fire");
   w.WriteWord(0);
   w.WriteString("");
-  w.WriteString("arial8px");
-  w.WriteCardinal(1);
-  w.WriteCardinal(2);
-  w.WriteSingle(3);
-  w.WriteSingle(4);
+  WriteFontRecord(w, "arial8px", 1, 2, {3, 4});
   for (const char* name : {"e", "n", "h", "d", "p"}) w.WriteString(name);
   w.WriteByte(0xEE);
   const std::vector<uint8_t> bytes = w.Bytes();

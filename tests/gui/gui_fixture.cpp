@@ -1,7 +1,10 @@
 // The test-only control classes and the fixture.
 #include "gui_fixture.h"
 
+#include "platform/backend/window_backend.h"
+#include "platform/bsl_input.h"
 #include "platform/bsl_log.h"
+#include "platform/internal/bsl_frame_hooks.h"
 #include "platform/internal/bsl_log_internal.h"
 
 #include <fstream>
@@ -82,6 +85,15 @@ TJWLControlFactory TestFactory() {
 }  // namespace
 
 TTestEngine::TTestEngine() : TJWLGuiEngine(TestFactory()) {}
+
+void UpdateWithKeyDown(TJWLGuiEngine& engine, int key) {
+  bsl::TWindowEvent down;
+  down.Kind = bsl::TWindowEventKind::KeyDown;
+  down.Key = key;
+  bsl::InputHandleEvent(down);
+  engine.Update(0.01f);
+  key_ClearState();
+}
 
 TGuiTest::TGuiTest() { Engine.SetViewport({0, 0, 1024, 768}); }
 

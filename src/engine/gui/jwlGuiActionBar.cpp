@@ -88,7 +88,7 @@ void TJWLActionBar::SetButtonsText(const std::string& text) {
 
 void TJWLActionBar::SetEngine(TJWLGuiEngine& engine) {
   TJWLControl::SetEngine(engine);
-  if (!FFont->Name().empty()) FFont->SetName(FFont->Name());
+  FFont->FindAgain();
 }
 
 void TJWLActionBar::Render() {

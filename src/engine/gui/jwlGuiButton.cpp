@@ -65,7 +65,7 @@ void TJWLButton::SetSkin(TJWLSkin* skin) {
 
 void TJWLButton::SetEngine(TJWLGuiEngine& engine) {
   TJWLControl::SetEngine(engine);
-  if (!FFont->Name().empty()) FFont->SetName(FFont->Name());
+  FFont->FindAgain();
 }
 
 void TJWLButton::SetControlStates(TJWLControlStates states) {

@@ -33,7 +33,7 @@ TJWLCheckbox::TJWLCheckbox(TJWLGuiEngine& engine) : TJWLControl(engine), FFont(s
 
 void TJWLCheckbox::SetEngine(TJWLGuiEngine& engine) {
   TJWLControl::SetEngine(engine);
-  if (!FFont->Name().empty()) FFont->SetName(FFont->Name());
+  FFont->FindAgain();
 }
 
 const TJWLSkinElement* TJWLCheckbox::StateElement() const {

@@ -23,6 +23,10 @@ class TJWLGuiFont : public TJWLScriptable {
   const std::string& Name() const { return FName; }
   // Stores the name and finds the font through the engine.
   void SetName(const std::string& name);
+  // Finds the named font again, as after the control moved to another engine.
+  void FindAgain() {
+    if (!FName.empty()) SetName(FName);
+  }
   TJWLFont* Font() const { return FFont; }
   uint32_t Color1 = 0xFFFFFFFF;  // top of the text gradient
   uint32_t Color2 = 0xFFFFFFFF;  // bottom

@@ -43,7 +43,7 @@ std::string TJWLKeyBinder::ShortcutText(uint16_t shortcut) {
 
 void TJWLKeyBinder::SetEngine(TJWLGuiEngine& engine) {
   TJWLControl::SetEngine(engine);
-  if (!FFont->Name().empty()) FFont->SetName(FFont->Name());
+  FFont->FindAgain();
 }
 
 // The focus is asked of the engine: a press on the focused binder takes the focus away and gives it back.
