@@ -146,6 +146,13 @@ TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
   EXPECT_EQ(CompileGuiText(DecompileGui(demo), "demo.gui"), demo);
 }
 
+// Compiles the text, expects it back from the compiled file, and loads that file into the engine.
+void CompileAndLoad(const std::string& text, TJWLGuiEngine& engine) {
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "controls.gui");
+  EXPECT_EQ(DecompileGui(bytes), text);
+  ASSERT_TRUE(engine.LoadFromBytes(bytes, "controls.jwlgui"));
+}
+
 // Labels and pictures in their text form: colours in hex, the alignment by its word, a caption that must
 // be given because it is not the generated name, and one that is left out because it is.
 TEST(GuiCompiler, LabelsAndPicturesCompileFromTextAndDecompileToTheSameText) {
@@ -156,11 +163,8 @@ TEST(GuiCompiler, LabelsAndPicturesCompileFromTextAndDecompileToTheSameText) {
       "\ncontrol TJWLLabel Blank\n  Left 4\n  Caption \"\"\nend\n"
       "\ncontrol TJWLLabel Label3\nend\n"
       "\ncontrol TJWLPicture Logo\n  ImageName \"icons\"\n  PatternName \"star\"\nend\n";
-  const std::vector<uint8_t> bytes = CompileGuiText(text, "labels.gui");
-  EXPECT_EQ(DecompileGui(bytes), text);
-
   TJWLGuiEngine engine;
-  ASSERT_TRUE(engine.LoadFromBytes(bytes, "labels.jwlgui"));
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
   EXPECT_EQ(engine.ComponentByName("Blank")->ClassInfo().Name, "TJWLLabel");
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Blank"), "Caption"), "");
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Label3"), "Caption"), "Label1");
@@ -189,6 +193,23 @@ TEST(GuiCompiler, WindowsAndTheirKinCompileFromTextAndDecompileToTheSameText) {
   EXPECT_EQ(engine.ComponentByName("Busy")->Parent(), engine.ComponentByName("Win"));
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Flame"), "OnAnimationEnd"), "Burnt");
   EXPECT_EQ(engine.ComponentByName("Tabs")->ClassInfo().Name, "TJWLPageControl");
+}
+
+// Buttons and their kin; an action bar's buttons as a block of "<shortcut> <action name>" lines.
+TEST(GuiCompiler, ButtonsCheckBoxesKeyBindersAndActionBarsCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Controls\"\nsize 1024 768\n"
+      "\ncontrol TJWLButton Play\n  Caption \"Play\"\n  OnClick \"OnPlay\"\n  SkinHover \"glow\"\n"
+      "  TransitionDuration 0.5\n  TransitionEnabled yes\n  ActionName \"Go\"\n  EnterButtonExecute yes\n"
+      "  Sfx \"sfx-boom\"\nend\n"
+      "\ncontrol TJWLCheckbox Music\n  Caption \"Music\"\n  Checked yes\nend\n"
+      "\ncontrol TJWLKeyBinder Keys\n  InputKey 4161\nend\n"
+      "\ncontrol TJWLActionBar Bar\n  Buttons <<END\n  65 Fire\n  66 Heal\n  END\nend\n";
+  TJWLGuiEngine engine;
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
+  EXPECT_EQ(engine.ComponentByName("Bar")->ClassInfo().Name, "TJWLActionBar");
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Bar"), "Buttons"), "65 Fire\n66 Heal\n");
+  EXPECT_TRUE(JWLControlFlag(*engine.ComponentByName("Play"), "EnterButtonExecute"));
 }
 
 // Each source is a whole file; the message is the compiler's, file:line:column first.
@@ -222,6 +243,8 @@ const TBadSource kBadSources[] = {
      "bad.gui:2:11: Visible no does not hold once the file is read: the reader makes it yes"},
     {"control TSampleBox A\n  Style Bent\nend\n", "bad.gui:2:9: Invalid value \"Bent\" for the property Style."},
     {"control TSampleBox A\n  Level 101\nend\n", "bad.gui:2:9: Invalid value 101 for the property Level."},
+    {"control TJWLActionBar A\n  Buttons \"Fire\"\nend\n",
+     "bad.gui:2:11: \"Fire\" is not an action button (a shortcut, a space, an action name)."},
     {"control TJWLLabel A\n  FontColor1 red\nend\n", "bad.gui:2:14: \"red\" is not a colour (0x and eight hex digits)"},
     {"control TJWLLabel A\n  FontColor1 0x1FFFFFFFF\nend\n",
      "bad.gui:2:14: Invalid value 8589934591 for the property FontColor1."},

@@ -32,6 +32,14 @@ void WriteBaseRecord(TJWLWriter& w, const TBaseRecord& r) {
   }
 }
 
+void WriteFontRecord(TJWLWriter& w, const std::string& name, uint32_t color1, uint32_t color2, TVector2f offset) {
+  w.WriteString(name);
+  w.WriteCardinal(color1);
+  w.WriteCardinal(color2);
+  w.WriteSingle(offset.X);
+  w.WriteSingle(offset.Y);
+}
+
 void WriteControls(TJWLWriter& w, const std::vector<TBaseRecord>& records) {
   w.WriteCardinal(static_cast<uint32_t>(records.size()));
   for (const TBaseRecord& r : records) {

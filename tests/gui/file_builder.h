@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/graphics/jwlStream.h"
+#include "engine/graphics/jwlTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,8 @@ struct TBaseRecord {
 
 // The base control's record.
 void WriteBaseRecord(TJWLWriter& w, const TBaseRecord& r);
+// A font style's record: name, the two colours, the offset.
+void WriteFontRecord(TJWLWriter& w, const std::string& name, uint32_t color1, uint32_t color2, TVector2f offset);
 // A control list of plain TJWLControl records.
 void WriteControls(TJWLWriter& w, const std::vector<TBaseRecord>& records);
 

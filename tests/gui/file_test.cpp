@@ -14,8 +14,10 @@ TJWLPropertyValue Probe(const TJWLPropertyInfo& info) {
     case ptBoolean: return !std::get<bool>(info.Default);
     case ptInteger: return int64_t{info.Maximum ? static_cast<int64_t>(*info.Maximum) - 1 : -123456};
     case ptByte: return int64_t{info.Maximum ? static_cast<int64_t>(*info.Maximum) - 6 : 201};
+    case ptWord: return int64_t{0x4802};
     case ptSingle: return 12.75;
-    case ptString: return "Probe_" + std::string(info.Name);
+    // A collection's text form: one item per line.
+    case ptString: return info.ReadRecord ? "7 Probe\n9 " + std::string(info.Name) + "\n" : "Probe_" + std::string(info.Name);
     case ptEnumeration: return static_cast<int64_t>(info.Words.size() - 1);
     case ptColor: return int64_t{0x80FF2010};
     case ptObject: break;
@@ -36,7 +38,9 @@ using GuiFile = TGuiTest;
 TEST_F(GuiFile, EveryRegisteredClassRoundTripsFieldByField) {
   for (const TJWLControlClass* cls : Engine.Factory().List()) {
     SCOPED_TRACE(std::string(cls->Name));
-    TJWLControl& original = *Engine.Factory().CreateControl(cls->Name, Engine, Root());
+    // Made from the entry itself: a stand-in may share the class's name.
+    const auto create = [&] { return &Root().Controls().Add(cls->Create(Engine)); };
+    TJWLControl& original = *create();
     for (const TJWLPropertyInfo* info : StoredProperties(original)) JWLAssignProperty(original, *info, Probe(*info));
     original.LocalPolygon().CreateCircle(5, 8);
     original.Transform();
@@ -46,7 +50,7 @@ TEST_F(GuiFile, EveryRegisteredClassRoundTripsFieldByField) {
     TJWLWriter writer;
     original.SaveToStream(writer);
 
-    TJWLControl& copy = *Engine.Factory().CreateControl(cls->Name, Engine, Root());
+    TJWLControl& copy = *create();
     TJWLReader reader(writer.Bytes());
     copy.LoadFromStream(reader);
     EXPECT_TRUE(reader.AtEnd());

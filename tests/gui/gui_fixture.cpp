@@ -1,7 +1,10 @@
 // The test-only control classes and the fixture.
 #include "gui_fixture.h"
 
+#include "platform/backend/window_backend.h"
+#include "platform/bsl_input.h"
 #include "platform/bsl_log.h"
+#include "platform/internal/bsl_frame_hooks.h"
 #include "platform/internal/bsl_log_internal.h"
 
 #include <fstream>
@@ -12,14 +15,14 @@ namespace {
 using B = TTestButton;
 
 const TJWLPropertyInfo kButtonProperties[] = {
-    {"Caption", ptString, &JWLGetter<B, &B::Caption>, &JWLSetter<B, &B::SetCaption>, std::string()},
+    {"Caption", ptString, &JWLGetter<B, &B::Caption>, &JWLSetter<B, &B::SetCaption>, std::string(), {}, {}, {}, pfAll},
     {"OnClick", ptString, &JWLGetter<B, &B::OnClick>, &JWLSetter<B, &B::SetOnClick>, std::string(), {}, {}, {},
      pfStored | pfDebug},
     {"EnterButtonExecute", ptBoolean, &JWLGetter<B, &B::EnterButtonExecute>, &JWLSetter<B, &B::SetEnterButtonExecute>,
      false, {}, {}, {}, pfStored | pfDebug, 51},
-    {"Level", ptInteger, &JWLGetter<B, &B::Level>, &JWLSetter<B, &B::SetLevel>, int64_t{50}, 0, 100},
+    {"Level", ptInteger, &JWLGetter<B, &B::Level>, &JWLSetter<B, &B::SetLevel>, int64_t{50}, 0, 100, {}, pfAll},
     {"Style", ptEnumeration, &JWLGetter<B, &B::Style>, &JWLSetter<B, &B::SetStyle>, int64_t{0}, {}, {},
-     B::StyleWords},
+     B::StyleWords, pfAll},
 };
 
 template <class T>
@@ -29,7 +32,7 @@ TJWLPropertyInfo kNamedFlag(std::string_view name) {
 
 const TJWLPropertyInfo kEditProperties[] = {
     {"Text", ptString, &JWLGetter<TTestEdit, &TTestEdit::Text>, &JWLSetter<TTestEdit, &TTestEdit::SetText>,
-     std::string()},
+     std::string(), {}, {}, {}, pfAll},
 };
 const TJWLPropertyInfo kButtonFontProperties[] = {kNamedFlag<TTestButtonFont>("FocusableWithGameDialog")};
 const TJWLPropertyInfo kDialogProperties[] = {kNamedFlag<TTestGameDialog>("Modal")};
@@ -41,11 +44,11 @@ const TJWLControlClass TTestButton::Class = {"TJWLButton", &TJWLControl::Class, 
                                              kButtonProperties};
 const TJWLControlClass TTestButtonFont::Class = {"TJWLButtonFont", &TTestButton::Class,
                                                  &JWLCreateControl<TTestButtonFont>, kButtonFontProperties};
-const TJWLControlClass TTestPanel::Class = {"TTestPanel", &TJWLContainer::Class, &JWLCreateControl<TTestPanel>};
+const TJWLControlClass TTestPanel::Class = {"TTestPanel", &TJWLContainer::Class, &JWLCreateControl<TTestPanel>, {}};
 const TJWLControlClass TTestGameDialog::Class = {"TGameDialog", &TJWLContainer::Class,
                                                  &JWLCreateControl<TTestGameDialog>, kDialogProperties};
-const TJWLControlClass TTestCamada::Class = {"TJWLCamada", &TJWLContainer::Class, &JWLCreateControl<TTestCamada>};
-const TJWLControlClass TTestRadio::Class = {"TJWLRadioBox", &TJWLControl::Class, &JWLCreateControl<TTestRadio>};
+const TJWLControlClass TTestCamada::Class = {"TJWLCamada", &TJWLContainer::Class, &JWLCreateControl<TTestCamada>, {}};
+const TJWLControlClass TTestRadio::Class = {"TJWLRadioBox", &TJWLControl::Class, &JWLCreateControl<TTestRadio>, {}};
 const TJWLControlClass TTestGameContainer::Class = {"TJWLGameContainer", &TJWLContainer::Class,
                                                     &JWLCreateControl<TTestGameContainer>, kGameContainerProperties};
 
@@ -65,11 +68,31 @@ void TTestButton::mouseReleased(const TJWLMouseEvent& e) {
 const TJWLControlClass TTestEdit::Class = {"TJWLEdit", &TJWLControl::Class, &JWLCreateControl<TTestEdit>,
                                            kEditProperties};
 
-TTestEngine::TTestEngine() {
+namespace {
+
+// The stand-ins come first, so their names find them before the engine's own classes of the same name.
+TJWLControlFactory TestFactory() {
+  TJWLControlFactory factory;
   for (const TJWLControlClass* c : {&TTestButton::Class, &TTestButtonFont::Class, &TTestPanel::Class,
                                     &TTestGameDialog::Class, &TTestCamada::Class, &TTestRadio::Class,
                                     &TTestGameContainer::Class, &TTestEdit::Class})
-    Factory().Add(*c);
+    factory.Add(*c);
+  const TJWLControlFactory standard = TJWLControlFactory::Standard();
+  for (const TJWLControlClass* c : standard.List()) factory.Add(*c);
+  return factory;
+}
+
+}  // namespace
+
+TTestEngine::TTestEngine() : TJWLGuiEngine(TestFactory()) {}
+
+void UpdateWithKeyDown(TJWLGuiEngine& engine, int key) {
+  bsl::TWindowEvent down;
+  down.Kind = bsl::TWindowEventKind::KeyDown;
+  down.Key = key;
+  bsl::InputHandleEvent(down);
+  engine.Update(0.01f);
+  key_ClearState();
 }
 
 TGuiTest::TGuiTest() { Engine.SetViewport({0, 0, 1024, 768}); }

@@ -141,6 +141,9 @@ class TGuiTest : public ::testing::Test {
   TTestEngine Engine;
 };
 
+// One engine frame of 0.01 s with the key held down as the platform reports it, released after.
+void UpdateWithKeyDown(TJWLGuiEngine& engine, int key);
+
 // Sends the log to a temporary file while it lives.
 class TGuiLog {
  public:

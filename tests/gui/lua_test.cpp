@@ -2,9 +2,7 @@
 // handlers in order, the per-frame hook, and script errors that leave the engine working.
 #include "file_builder.h"
 #include "gui_fixture.h"
-#include "platform/backend/window_backend.h"
 #include "platform/bsl_input.h"
-#include "platform/internal/bsl_frame_hooks.h"
 
 namespace {
 
@@ -232,12 +230,7 @@ TEST_F(GuiLua, EnterRunsTheFirstEnterButtonAmongTheFocusedControlsSiblings) {
   Engine.SetFocused(&Ok);
   Engine.ResetaCamera(false);
   Engine.Camera.X = 100;
-  bsl::TWindowEvent key;
-  key.Kind = bsl::TWindowEventKind::KeyDown;
-  key.Key = K_ENTER;
-  bsl::InputHandleEvent(key);
-  Engine.Update(0.01f);
-  key_ClearState();
+  UpdateWithKeyDown(Engine, K_ENTER);
   EXPECT_EQ(TakePrinted(), (Strings{"Enter"}));
   EXPECT_EQ(Engine.Camera.X, 100);  // the camera reset waits for the next frame
   Engine.Update(0.01f);

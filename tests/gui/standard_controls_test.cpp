@@ -29,11 +29,7 @@ std::vector<uint8_t> LabelRecord(uint32_t version, const TLabelFields& f) {
   WriteBaseRecord(w, TBaseRecord{.Version = version, .Name = "Title"});
   w.WriteString(f.Caption);
   w.WriteByte(f.Alignment);
-  w.WriteString(f.FontName);
-  w.WriteCardinal(f.Color1);
-  w.WriteCardinal(f.Color2);
-  w.WriteSingle(f.Offset.X);
-  w.WriteSingle(f.Offset.Y);
+  WriteFontRecord(w, f.FontName, f.Color1, f.Color2, f.Offset);
   if (version > 8) w.WriteBoolean(f.AlignCenter);
   if (version > 75) w.WriteBoolean(f.DropShadow);
   if (version > 76) w.WriteBoolean(f.MultiLine);

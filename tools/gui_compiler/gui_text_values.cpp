@@ -96,6 +96,7 @@ std::string PrintValue(const TJWLPropertyInfo& info, const TJWLPropertyValue& va
     }
     case ptInteger:
     case ptByte:
+    case ptWord:
     case ptColor:
     case ptEnumeration: return JWLPropertyText(info, value);
     case ptObject: break;
@@ -151,7 +152,8 @@ TJWLPropertyValue ReadValue(TSourceLine& line, const TJWLPropertyInfo& info, con
       value = double{line.Real<float>(name, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max())};
       break;
     case ptInteger:
-    case ptByte: value = line.Integer<int64_t>(name, INT64_MIN, INT64_MAX); break;
+    case ptByte:
+    case ptWord: value = line.Integer<int64_t>(name, INT64_MIN, INT64_MAX); break;
     case ptColor: value = ReadColor(line, name); break;
     case ptObject: break;
     case ptEnumeration: {

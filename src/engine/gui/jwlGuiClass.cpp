@@ -2,10 +2,14 @@
 #include "engine/gui/jwlGuiClass.h"
 
 #include "engine/graphics/jwlText.h"
+#include "engine/gui/jwlGuiActionBar.h"
 #include "engine/gui/jwlGuiAnimationCtrl.h"
+#include "engine/gui/jwlGuiButton.h"
+#include "engine/gui/jwlGuiCheckbox.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiDialog.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiKeyBinder.h"
 #include "engine/gui/jwlGuiLabel.h"
 #include "engine/gui/jwlGuiMessageBox.h"
 #include "engine/gui/jwlGuiPageControl.h"
@@ -42,7 +46,8 @@ TJWLControlFactory TJWLControlFactory::Standard() {
   // The standard controls, in their registration order.
   for (const TJWLControlClass* c :
        {&TJWLWindow::Class, &TJWLDialog::Class, &TJWLLabel::Class, &TJWLPicture::Class, &TJWLSpinner::Class,
-        &TJWLAnimationCtrl::Class, &TJWLMessageBox::Class, &TJWLPageControl::Class, &TJWLPanel3D::Class})
+        &TJWLButton::Class, &TJWLCheckbox::Class, &TJWLAnimationCtrl::Class, &TJWLKeyBinder::Class,
+        &TJWLMessageBox::Class, &TJWLActionBar::Class, &TJWLPageControl::Class, &TJWLPanel3D::Class})
     factory.Add(*c);
   return factory;
 }

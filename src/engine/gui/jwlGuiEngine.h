@@ -140,6 +140,15 @@ class TJWLGuiEngine {
   // Whether a control found under the mouse may receive mouse input.
   bool AcceptsMouse(const TJWLControl& control) const;
 
+  // [SECTION] What the extended engine adds: sounds and the game board
+  virtual void PlaySfx(const std::string& /*name*/) {}
+  // Asked for the click sounds buttons name beyond the usual one, so they are ready when clicked.
+  virtual void LoadSfx(const std::string& /*name*/) {}
+  // Whether the root's first child is a game board, and whether a game object is selected on it; buttons
+  // keep quiet while one is.
+  enum TJWLGameSelection : uint8_t { gsNoGame, gsNothingSelected, gsObjectSelected };
+  virtual TJWLGameSelection GameSelection() const;
+
   // [SECTION] Searches and script
   TJWLControl* ComponentByName(std::string_view name) const;
   TJWLControl* ComponentByType(std::string_view className) const;

@@ -51,14 +51,17 @@ bool TJWLGuiEngine::AcceptsMouse(const TJWLControl& control) const {
   return (control.InheritsFrom("TJWLRadioBox") || control.InheritsFrom("TJWLCheckBoxNew")) && parent == dialog;
 }
 
+TJWLGuiEngine::TJWLGameSelection TJWLGuiEngine::GameSelection() const {
+  const TJWLContainer& root = FProject->Root();
+  if (root.Controls().Count() == 0 || !root.Controls()[0].InheritsFrom("TJWLGameContainer")) return gsNoGame;
+  return JWLControlFlag(root.Controls()[0], "ObjectSelected") ? gsObjectSelected : gsNothingSelected;
+}
+
 // [SECTION] References
 
 void TJWLGuiEngine::SetHover(TJWLControl* control) {
   if (FHover) FHover->ExcludeState(csHover);
-  const TJWLContainer& root = GetRoot();
-  if (control && control->InheritsFrom("TJWLButton") && root.Controls().Count() > 0 &&
-      root.Controls()[0].InheritsFrom("TJWLGameContainer") && JWLControlFlag(root.Controls()[0], "ObjectSelected"))
-    return;
+  if (control && control->InheritsFrom("TJWLButton") && GameSelection() == gsObjectSelected) return;
   FHover = control;
   if (FHover) FHover->IncludeState(csHover);
 }

@@ -1,6 +1,7 @@
 // The text style and its binding.
 #include "engine/gui/jwlGuiFont.h"
 
+#include "engine/graphics/jwlFont.h"
 #include "engine/graphics/jwlFontList.h"
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiEngine.h"
@@ -21,6 +22,16 @@ TJWLGuiFont::TJWLGuiFont(TJWLControl* control) : FControl(control) {
 void TJWLGuiFont::SetName(const std::string& name) {
   FName = name;
   FFont = FControl->Engine().SelectOrLoadFont(name);
+}
+
+void TJWLGuiFont::TextOut(const TRectf& rect, const std::string& text, TJWLTextAlign align, float alpha,
+                          float scale) const {
+  if (!FFont) return;
+  const auto faded = [alpha](uint32_t packed) {
+    return Color4f(packed, static_cast<float>(GetAValue(packed)) / 255.0f * alpha);
+  };
+  const TRectf moved = Rectf(rect.Left + Offset.X, rect.Top + Offset.Y, rect.Right + Offset.X, rect.Bottom + Offset.Y);
+  FFont->TextOut(moved, text, align, faded(Color1), faded(Color2), scale);
 }
 
 bool TJWLGuiFont::PushProperty(TJWLScriptProperty& prop) {

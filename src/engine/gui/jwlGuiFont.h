@@ -2,6 +2,7 @@
 // control and scriptable as its "Font" object.
 #pragma once
 
+#include "engine/graphics/jwlFontTypes.h"
 #include "engine/graphics/jwlTypes.h"
 #include "engine/script/Lua.h"
 #include "engine/script/jwlScriptable.h"
@@ -22,10 +23,17 @@ class TJWLGuiFont : public TJWLScriptable {
   const std::string& Name() const { return FName; }
   // Stores the name and finds the font through the engine.
   void SetName(const std::string& name);
+  // Finds the named font again, as after the control moved to another engine.
+  void FindAgain() {
+    if (!FName.empty()) SetName(FName);
+  }
   TJWLFont* Font() const { return FFont; }
   uint32_t Color1 = 0xFFFFFFFF;  // top of the text gradient
   uint32_t Color2 = 0xFFFFFFFF;  // bottom
   TVector2f Offset;
+
+  // The text in this style: moved by Offset, its colours faded by alpha; nothing without a font.
+  void TextOut(const TRectf& rect, const std::string& text, TJWLTextAlign align, float alpha, float scale) const;
 
   bool PushProperty(TJWLScriptProperty& prop) override;
   bool ReadProperty(TJWLScriptProperty& prop) override;

@@ -58,7 +58,7 @@ TJWLLabel::TJWLLabel(TJWLGuiEngine& engine) : TJWLControl(engine), FFont(std::ma
 
 void TJWLLabel::SetEngine(TJWLGuiEngine& engine) {
   TJWLControl::SetEngine(engine);
-  if (!FFont->Name().empty()) FFont->SetName(FFont->Name());
+  FFont->FindAgain();
 }
 
 void TJWLLabel::SetMultiLine(bool on) {

@@ -46,6 +46,7 @@ TJWLPropertyValue JWLCheckedValue(const TJWLPropertyInfo& info, TJWLPropertyValu
     }
     case ptInteger:
     case ptByte:
+    case ptWord:
     case ptEnumeration: {
       if (const auto* word = std::get_if<std::string>(&value)) {
         for (size_t i = 0; i < info.Words.size(); ++i)
@@ -54,7 +55,10 @@ TJWLPropertyValue JWLCheckedValue(const TJWLPropertyInfo& info, TJWLPropertyValu
       }
       const double number = std::trunc(Numeric(value));
       const double low = info.Type == ptInteger ? INT32_MIN : 0;
-      const double high = info.Type == ptInteger ? INT32_MAX : info.Type == ptByte ? 255 : info.Words.size() - 1.0;
+      const double high = info.Type == ptInteger ? INT32_MAX
+                          : info.Type == ptByte  ? 255
+                          : info.Type == ptWord  ? 65535
+                                                 : info.Words.size() - 1.0;
       if (!(number >= std::max(low, info.Minimum.value_or(low)) && number <= std::min(high, info.Maximum.value_or(high))))
         Refuse(info, JWLPropertyText(info, Numeric(value)));
       return static_cast<int64_t>(number);

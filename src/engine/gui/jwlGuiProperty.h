@@ -14,13 +14,16 @@
 #include <vector>
 
 class TJWLControl;
+class TJWLReader;
 class TJWLScriptProperty;
+class TJWLWriter;
 
 // How a value is stored in a control record; scripts see booleans, numbers and strings.
 enum TJWLPropertyType : uint8_t {
   ptBoolean,      // one byte
   ptInteger,      // int32
   ptByte,         // uint8 (bit sets)
+  ptWord,         // uint16 (key codes)
   ptSingle,       // float32
   ptString,       // tagged string
   ptEnumeration,  // one byte in files, the member's word in scripts
@@ -52,6 +55,10 @@ struct TJWLPropertyInfo {
   uint32_t Version = 0;  // records older than this lack the field
   // ptObject: pushes the control's sub-object as a script object.
   void (*PushObject)(TJWLControl&, TJWLScriptProperty&) = nullptr;
+  // A stored value whose record is not one field (a collection): read and written by these instead, in
+  // list order; Get and Set then carry its text form.
+  void (*ReadRecord)(TJWLControl&, TJWLReader&) = nullptr;
+  void (*WriteRecord)(const TJWLControl&, TJWLWriter&) = nullptr;
 };
 
 // A read-only scriptable property whose value is one of the control's sub-objects.

@@ -11,6 +11,7 @@ TJWLPropertyValue ReadValue(TJWLReader& reader, TJWLPropertyType type) {
     case ptInteger: return int64_t{reader.ReadInteger()};
     case ptByte:
     case ptEnumeration: return int64_t{reader.ReadByte()};
+    case ptWord: return int64_t{reader.ReadWord()};
     case ptSingle: return double{reader.ReadSingle()};
     case ptString: return reader.ReadString();
     case ptColor: return int64_t{reader.ReadCardinal()};
@@ -25,6 +26,7 @@ void WriteValue(TJWLWriter& writer, TJWLPropertyType type, const TJWLPropertyVal
     case ptInteger: writer.WriteInteger(static_cast<int32_t>(std::get<int64_t>(value))); break;
     case ptByte:
     case ptEnumeration: writer.WriteByte(static_cast<uint8_t>(std::get<int64_t>(value))); break;
+    case ptWord: writer.WriteWord(static_cast<uint16_t>(std::get<int64_t>(value))); break;
     case ptSingle: writer.WriteSingle(static_cast<float>(std::get<double>(value))); break;
     case ptString: writer.WriteString(std::get<std::string>(value)); break;
     case ptColor: writer.WriteCardinal(static_cast<uint32_t>(std::get<int64_t>(value))); break;
@@ -41,8 +43,11 @@ void TJWLControl::LoadFromStream(TJWLReader& reader) {
     throw JWLVersionError("Gui File", static_cast<int32_t>(version), static_cast<int32_t>(RecordVersion));
   FHeaderVersion = version;
   for (const TJWLControlClass* c : ClassInfo().Lineage()) {
-    for (const TJWLPropertyInfo& info : c->Properties)
-      if ((info.Flags & pfStored) && info.Version <= version) JWLAssignProperty(*this, info, ReadValue(reader, info.Type));
+    for (const TJWLPropertyInfo& info : c->Properties) {
+      if (!(info.Flags & pfStored) || info.Version > version) continue;
+      if (info.ReadRecord) info.ReadRecord(*this, reader);
+      else JWLAssignProperty(*this, info, ReadValue(reader, info.Type));
+    }
     if (c->ReadTail) c->ReadTail(*this, reader, version);
   }
 }
@@ -51,8 +56,11 @@ void TJWLControl::SaveToStream(TJWLWriter& writer) const {
   writer.WriteIdent("JWLGUI");
   writer.WriteCardinal(RecordVersion);
   for (const TJWLControlClass* c : ClassInfo().Lineage()) {
-    for (const TJWLPropertyInfo& info : c->Properties)
-      if (info.Flags & pfStored) WriteValue(writer, info.Type, info.Get(*this));
+    for (const TJWLPropertyInfo& info : c->Properties) {
+      if (!(info.Flags & pfStored)) continue;
+      if (info.WriteRecord) info.WriteRecord(*this, writer);
+      else WriteValue(writer, info.Type, info.Get(*this));
+    }
     if (c->WriteTail) c->WriteTail(*this, writer);
   }
 }
@@ -75,6 +83,7 @@ bool TJWLControl::PushProperty(TJWLScriptProperty& prop) {
     case ptBoolean: prop.pushBoolean(std::get<bool>(value)); break;
     case ptInteger:
     case ptByte:
+    case ptWord:
     case ptColor: prop.pushInteger(std::get<int64_t>(value)); break;
     case ptObject: break;
     case ptSingle: prop.pushNumber(std::get<double>(value)); break;
@@ -90,7 +99,8 @@ bool TJWLControl::ReadProperty(TJWLScriptProperty& prop) {
   switch (info->Type) {
     case ptBoolean: JWLAssignProperty(*this, *info, prop.toBoolean()); break;
     case ptInteger:
-    case ptByte: JWLAssignProperty(*this, *info, prop.toInteger()); break;
+    case ptByte:
+    case ptWord: JWLAssignProperty(*this, *info, prop.toInteger()); break;
     case ptSingle: JWLAssignProperty(*this, *info, prop.toNumber()); break;
     case ptString: JWLAssignProperty(*this, *info, prop.toString()); break;
     // A packed colour keeps its low 32 bits, so scripts may write negative numbers for opaque colours.
