@@ -38,8 +38,17 @@ std::vector<bslTPoint2D> Shape(const TJWLControl& control) {
   return points;
 }
 
+// Only the classes that have no look of their own; the others draw themselves.
+bool Unpainted(const TJWLControl& control) {
+  return &control.ClassInfo() == &TJWLControl::Class || &control.ClassInfo() == &TJWLContainer::Class;
+}
+
 void Paint(const TJWLControl& control) {
   if (!control.Visible() || control.IsDead()) return;
+  if (!Unpainted(control)) {
+    DebugPaintChildren(control);
+    return;
+  }
   const std::vector<bslTPoint2D> points = Shape(control);
   uint32_t color = DebugPaintColor(control.Tag());
   if (control.HasState(csPressed)) color = Mix(color, 0x000000, 0.3f);
