@@ -27,10 +27,6 @@ TJWLPropertyInfo kNamedFlag(std::string_view name) {
   return {name, ptBoolean, &JWLGetter<T, &T::Flag>, &JWLSetter<T, &T::SetFlag>, false, {}, {}, {}, pfAll};
 }
 
-const TJWLPropertyInfo kEditProperties[] = {
-    {"Text", ptString, &JWLGetter<TTestEdit, &TTestEdit::Text>, &JWLSetter<TTestEdit, &TTestEdit::SetText>,
-     std::string()},
-};
 const TJWLPropertyInfo kButtonFontProperties[] = {kNamedFlag<TTestButtonFont>("FocusableWithGameDialog")};
 const TJWLPropertyInfo kDialogProperties[] = {kNamedFlag<TTestGameDialog>("Modal")};
 const TJWLPropertyInfo kGameContainerProperties[] = {kNamedFlag<TTestGameContainer>("ObjectSelected")};
@@ -62,13 +58,11 @@ void TTestButton::mouseReleased(const TJWLMouseEvent& e) {
   }
 }
 
-const TJWLControlClass TTestEdit::Class = {"TJWLEdit", &TJWLControl::Class, &JWLCreateControl<TTestEdit>,
-                                           kEditProperties};
 
 TTestEngine::TTestEngine() {
   for (const TJWLControlClass* c : {&TTestButton::Class, &TTestButtonFont::Class, &TTestPanel::Class,
                                     &TTestGameDialog::Class, &TTestCamada::Class, &TTestRadio::Class,
-                                    &TTestGameContainer::Class, &TTestEdit::Class})
+                                    &TTestGameContainer::Class})
     Factory().Add(*c);
 }
 

@@ -4,8 +4,13 @@
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiComboBox.h"
+#include "engine/gui/jwlGuiEdit.h"
 #include "engine/gui/jwlGuiLabel.h"
+#include "engine/gui/jwlGuiListBox.h"
 #include "engine/gui/jwlGuiPictureControl.h"
+#include "engine/gui/jwlGuiScrollBar.h"
+#include "engine/gui/jwlGuiSlider.h"
 
 #include <algorithm>
 
@@ -34,7 +39,10 @@ TJWLControlFactory TJWLControlFactory::Standard() {
   factory.Add(TJWLControl::Class);
   factory.Add(TJWLContainer::Class);
   // The standard controls, in their registration order.
-  for (const TJWLControlClass* c : {&TJWLLabel::Class, &TJWLPicture::Class}) factory.Add(*c);
+  for (const TJWLControlClass* c :
+       {&TJWLLabel::Class, &TJWLPicture::Class, &TJWLEdit::Class, &TJWLComboBox::Class, &TJWLSlider::Class,
+        &TJWLListBox::Class, &TJWLScrollBar::Class})
+    factory.Add(*c);
   return factory;
 }
 
