@@ -57,10 +57,11 @@ bool TJWLComboBox::PointInControl(float x, float y) const {
   return TJWLControl::PointInControl(x, y) || (FDroppedDown && Inside(ListRect(), x, y));
 }
 
-void TJWLComboBox::SetControlStates(TJWLControlStates states) {
-  // Pressing anywhere else closes the list.
-  if (HasState(csFocused) && !(states & csFocused)) SetDroppedDown(false);
-  TJWLControl::SetControlStates(states);
+void TJWLComboBox::Update(float frameTime) {
+  TJWLControl::Update(frameTime);
+  // The focus went elsewhere: the list closes. (The engine takes and gives back the focus on every press,
+  // so the state change alone does not tell.)
+  if (FDroppedDown && !HasState(csFocused)) SetDroppedDown(false);
 }
 
 void TJWLComboBox::Render() {

@@ -32,7 +32,7 @@ class TJWLComboBox : public TJWLControl {
   void SetSkin(TJWLSkin* skin) override { FSkin.SetSkin(skin); }
   void SetEngine(TJWLGuiEngine& engine) override;
   bool PointInControl(float x, float y) const override;
-  void SetControlStates(TJWLControlStates states) override;
+  void Update(float frameTime) override;
   void Render() override;
   void RenderFront() override;
   void mousePressed(const TJWLMouseEvent& event) override;
