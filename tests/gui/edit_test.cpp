@@ -3,6 +3,7 @@
 // the length limit, and the filter.
 #include "file_builder.h"
 #include "input_fixture.h"
+#include "record_check.h"
 
 #include "engine/gui/jwlGuiEdit.h"
 #include "platform/bsl_app.h"
@@ -34,14 +35,8 @@ TEST_F(GuiEdit, ARecordReadsFieldByFieldAndIsWrittenBackTheSame) {
   w.WriteSingle(1.5f);
   w.WriteSingle(-2);
   for (const char* name : {"N", "H", "D", "C", "S"}) w.WriteString(name);
-  const std::vector<uint8_t> bytes = w.Bytes();
-  std::vector<uint8_t> marked = bytes;
-  marked.push_back(0xEE);  // the reader must stop right before it
-
-  TJWLReader reader(marked);
   TJWLEdit edit(Engine);
-  edit.LoadFromStream(reader);
-  EXPECT_EQ(reader.ReadByte(), 0xEE);
+  EXPECT_EQ(ReadAndWriteBack(edit, w.Bytes()), w.Bytes());
   EXPECT_EQ(edit.Text(), "Zoë");
   EXPECT_EQ(edit.SelStart(), 1);
   EXPECT_EQ(edit.SelLength(), 2);
@@ -51,9 +46,6 @@ TEST_F(GuiEdit, ARecordReadsFieldByFieldAndIsWrittenBackTheSame) {
   EXPECT_EQ(edit.Font().Color2, 0x40445566u);
   EXPECT_EQ(edit.Font().Offset.X, 1.5f);
   EXPECT_EQ(edit.Skin().Name(4), "S");
-  TJWLWriter again;
-  edit.SaveToStream(again);
-  EXPECT_EQ(again.Bytes(), bytes);
 }
 
 TEST_F(GuiEdit, NewEditsAreNamedEditAndTakeTheirSize) {

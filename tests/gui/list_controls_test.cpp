@@ -2,6 +2,7 @@
 // and keys with the selection made by the mouse and kept in view, and a combo box opened, chosen, closed.
 #include "file_builder.h"
 #include "input_fixture.h"
+#include "record_check.h"
 
 #include "engine/gui/jwlGuiComboBox.h"
 #include "engine/gui/jwlGuiListBox.h"
@@ -10,16 +11,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-std::vector<uint8_t> ReadAndWriteBack(TJWLControl& control, std::vector<uint8_t> bytes) {
-  bytes.push_back(0xEE);
-  TJWLReader reader(bytes);
-  control.LoadFromStream(reader);
-  EXPECT_EQ(reader.ReadByte(), 0xEE);
-  TJWLWriter writer;
-  control.SaveToStream(writer);
-  return writer.Bytes();
-}
 
 void WriteFont(TJWLWriter& w) {
   w.WriteString("arial8px");

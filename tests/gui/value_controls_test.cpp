@@ -2,6 +2,7 @@
 // a slider clicked and dragged along its usable track, a scroll bar's buttons and its drag.
 #include "file_builder.h"
 #include "input_fixture.h"
+#include "record_check.h"
 
 #include "engine/gui/jwlGuiScrollBar.h"
 #include "engine/gui/jwlGuiSkin.h"
@@ -10,17 +11,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// Reads bytes (followed by a marker the reader must stop before) into control and writes it back.
-std::vector<uint8_t> ReadAndWriteBack(TJWLControl& control, std::vector<uint8_t> bytes) {
-  bytes.push_back(0xEE);
-  TJWLReader reader(bytes);
-  control.LoadFromStream(reader);
-  EXPECT_EQ(reader.ReadByte(), 0xEE);
-  TJWLWriter writer;
-  control.SaveToStream(writer);
-  return writer.Bytes();
-}
 
 class GuiValueControls : public TInputTest {
  protected:
