@@ -184,6 +184,12 @@ TEST_F(GuiInputRender, AScrollBarDrawsItsButtonsTheTrackAndTheThumbAlongIt) {
   EXPECT_EQ(thumb->Top, 10 + 16 + 32) << "16 + (100 - 4 - 32) x 5 / 10";
   EXPECT_EQ(thumb->Right - thumb->Left, 15);
   EXPECT_TRUE(ColorNear(Pixel(38, 40), Block(bGrey)));
+  bar.SetMax(15);
+  bar.SetMin(5);
+  bar.SetPosition(10);
+  Draw();
+  ASSERT_TRUE(BoxOf(Block(bGreen)));
+  EXPECT_EQ(BoxOf(Block(bGreen))->Top, 58) << "half-way between Min and Max again";
 
   bar.IncludeState(csPressed);
   TJWLMouseEvent press{JWL_MOUSE_PRESSED, 0, 38, 100, 0, 1};
