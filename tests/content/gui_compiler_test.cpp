@@ -146,6 +146,13 @@ TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
   EXPECT_EQ(CompileGuiText(DecompileGui(demo), "demo.gui"), demo);
 }
 
+// Compiles text, which must decompile to itself, and loads the result into engine.
+void CompileAndLoad(const std::string& text, TJWLGuiEngine& engine) {
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "sample.gui");
+  EXPECT_EQ(DecompileGui(bytes), text);
+  ASSERT_TRUE(engine.LoadFromBytes(bytes, "sample.jwlgui"));
+}
+
 // Labels and pictures in their text form: colours in hex, the alignment by its word, a caption that must
 // be given because it is not the generated name, and one that is left out because it is.
 TEST(GuiCompiler, LabelsAndPicturesCompileFromTextAndDecompileToTheSameText) {
@@ -156,11 +163,8 @@ TEST(GuiCompiler, LabelsAndPicturesCompileFromTextAndDecompileToTheSameText) {
       "\ncontrol TJWLLabel Blank\n  Left 4\n  Caption \"\"\nend\n"
       "\ncontrol TJWLLabel Label3\nend\n"
       "\ncontrol TJWLPicture Logo\n  ImageName \"icons\"\n  PatternName \"star\"\nend\n";
-  const std::vector<uint8_t> bytes = CompileGuiText(text, "labels.gui");
-  EXPECT_EQ(DecompileGui(bytes), text);
-
   TJWLGuiEngine engine;
-  ASSERT_TRUE(engine.LoadFromBytes(bytes, "labels.jwlgui"));
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
   EXPECT_EQ(engine.ComponentByName("Blank")->ClassInfo().Name, "TJWLLabel");
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Blank"), "Caption"), "");
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Label3"), "Caption"), "Label1");
@@ -179,11 +183,8 @@ TEST(GuiCompiler, InputControlsCompileFromTextAndDecompileToTheSameText) {
       "  ItemsText \"a\" cr lf \"b\"\n  MarginTop 3\nend\n"
       "\ncontrol TJWLScrollBar ModesBar\n  Width 128\n  Height 16\n  Kind skHorisontal\n  Max 7\n"
       "  SkinDecPressed \"Down\"\nend\n";
-  const std::vector<uint8_t> bytes = CompileGuiText(text, "inputs.gui");
-  EXPECT_EQ(DecompileGui(bytes), text);
-
   TJWLGuiEngine engine;
-  ASSERT_TRUE(engine.LoadFromBytes(bytes, "inputs.jwlgui"));
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Player"), "Text"), "Zoë");
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Modes"), "ItemsText"), "a\r\nb");
   EXPECT_EQ(engine.ComponentByName("ModesBar")->Width(), 128) << "the kind read from the file swaps nothing";
