@@ -172,10 +172,14 @@ TEST_F(GuiListBox, MoreRoomThanItemsDisablesTheBarAndAPressBelowTheItemsChangesN
   Press(50, 90);
   EXPECT_EQ(List.ItemIndex(), 1);
   EXPECT_EQ(TakePrinted(), Strings{});
-  List.Items().resize(8);
+  List.Items().resize(12);
   Frames(1);
   EXPECT_TRUE(Bar.Enabled()) << "enabled again once the items outgrow the room";
+  Bar.SetPosition(7);
+  List.Items().resize(8);
+  Frames(1);
   EXPECT_EQ(Bar.Max(), 3);
+  EXPECT_EQ(List.TopIndex(), 3) << "never past the last rows";
 }
 
 TEST_F(GuiListBox, ScriptsReachTheItemsObjectIndexAndHeight) {

@@ -90,7 +90,8 @@ void TJWLComboBox::mousePressed(const TJWLMouseEvent& event) {
   if (!Enabled()) return;
   const float x = static_cast<float>(event.X);
   const float y = static_cast<float>(event.Y);
-  if (FDroppedDown && !TJWLControl::PointInControl(x, y) && Inside(ListRect(), x, y) && Height() > 0) {
+  if (FDroppedDown && !FItems.empty() && !TJWLControl::PointInControl(x, y) && Inside(ListRect(), x, y) &&
+      Height() > 0) {
     const auto row = std::min(static_cast<size_t>((y - ListRect().Top) / Height()), FItems.size() - 1);
     FText = FItems[row];
     SetDroppedDown(false);

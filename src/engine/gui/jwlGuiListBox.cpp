@@ -110,7 +110,8 @@ void TJWLListBox::SyncScrollbar() {
   bar->SetMax(std::max(hidden, 0));
   // Enabled again once the items outgrow the room.
   bar->SetEnabled(hidden >= 0);
-  FTopIndex = hidden < 0 ? 0 : bar->Position();
+  // The bar keeps its position when the items shrink: the list still shows its last rows.
+  FTopIndex = hidden < 0 ? 0 : std::clamp(bar->Position(), 0, hidden);
 }
 
 void TJWLListBox::ScrollTo(int32_t top) {
