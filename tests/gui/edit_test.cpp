@@ -152,6 +152,18 @@ TEST_F(GuiEdit, CaretKeysMoveInsideTheTextAndDeletionWorksAroundTheCaret) {
     EXPECT_EQ(Edit.SelStart(), step.Caret);
     EXPECT_EQ(key_GetText(), step.Text);
   }
+  // With a selection, Left and Right go to its ends and Home and End to the text's.
+  const struct {
+    int Key;
+    int32_t Caret;
+  } collapses[] = {{K_LEFT, 0}, {K_RIGHT, 1}, {K_HOME, 0}, {K_END, 2}};
+  for (const auto& c : collapses) {
+    Edit.SetSelStart(0);
+    Edit.SetSelLength(1);
+    Stroke(c.Key);
+    EXPECT_EQ(Edit.SelStart(), c.Caret) << c.Key;
+    EXPECT_EQ(Edit.SelLength(), 0) << c.Key;
+  }
 }
 
 TEST_F(GuiEdit, TypingAndBackspacesInOneFrameCountInTheirOrder) {

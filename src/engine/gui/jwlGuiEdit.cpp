@@ -106,8 +106,8 @@ void TJWLEdit::keyPressed(const TJWLKeyboardEvent& event) {
   switch (event.Key) {
     case K_LEFT: FText.MoveCaret(-1); break;
     case K_RIGHT: FText.MoveCaret(1); break;
-    case K_HOME: FText.MoveCaret(-FText.Length()); break;
-    case K_END: FText.MoveCaret(FText.Length()); break;
+    case K_HOME: FText.PlaceCaret(0); break;
+    case K_END: FText.PlaceCaret(FText.Length()); break;
     case K_DELETE:
       FText.Delete(false);
       WriteBack();

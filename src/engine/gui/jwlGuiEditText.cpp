@@ -64,6 +64,11 @@ void TJWLEditText::MoveCaret(int32_t delta) {
   FSelStart = std::clamp(FSelStart + delta, 0, FLength);
 }
 
+void TJWLEditText::PlaceCaret(int32_t at) {
+  FSelStart = std::clamp(at, 0, FLength);
+  FSelLength = 0;
+}
+
 std::string TJWLEditText::Filtered(const std::string& text, bool onlyAscii) {
   std::string kept;
   for (const char c : text) {

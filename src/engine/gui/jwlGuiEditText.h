@@ -25,8 +25,10 @@ class TJWLEditText {
   void Insert(const std::string& typed, bool onlyAscii, int32_t maxLength);
   // Removes the selection if any, else the character before (backward) or after the caret.
   void Delete(bool backward);
-  // Moves the caret by delta characters; an existing selection collapses to its near end.
+  // Moves the caret by delta characters; an existing selection collapses to its end in that direction.
   void MoveCaret(int32_t delta);
+  // Puts the caret at (clamped), dropping the selection.
+  void PlaceCaret(int32_t at);
 
   // What typing may add: carriage returns never; with onlyAscii only 0-9, A-Z and a-z.
   static std::string Filtered(const std::string& text, bool onlyAscii);
