@@ -212,6 +212,26 @@ TEST(GuiCompiler, ButtonsCheckBoxesKeyBindersAndActionBarsCompileFromTextAndDeco
   EXPECT_TRUE(JWLControlFlag(*engine.ComponentByName("Play"), "EnterButtonExecute"));
 }
 
+// The input controls in their text form: the list box's items as one text with CR LF, the scroll bar's
+// kind by its word, skin element names, and the fields left at their defaults left out.
+TEST(GuiCompiler, InputControlsCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Inputs\"\nsize 1024 768\n"
+      "\ncontrol TJWLEdit Player\n  Text \"Zoë\"\n  SelStart 1\n  SelLength 2\n  MaxLength 12\n"
+      "  OnChange \"NameChanged\"\n  SkinCursor \"Caret\"\nend\n"
+      "\ncontrol TJWLComboBox Quality\n  Text \"High\"\n  FontName \"arial8px\"\nend\n"
+      "\ncontrol TJWLSlider Music\n  Max 10\n  Min 2\n  Position 4.5\nend\n"
+      "\ncontrol TJWLListBox Modes\n  ItemIndex 1\n  ItemHeight 20\n  ScrollbarName \"ModesBar\"\n"
+      "  ItemsText \"a\" cr lf \"b\"\n  MarginTop 3\nend\n"
+      "\ncontrol TJWLScrollBar ModesBar\n  Width 128\n  Height 16\n  Kind skHorisontal\n  Max 7\n"
+      "  SkinDecPressed \"Down\"\nend\n";
+  TJWLGuiEngine engine;
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Player"), "Text"), "Zoë");
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Modes"), "ItemsText"), "a\r\nb");
+  EXPECT_EQ(engine.ComponentByName("ModesBar")->Width(), 128) << "the kind read from the file swaps nothing";
+}
+
 // Each source is a whole file; the message is the compiler's, file:line:column first.
 struct TBadSource {
   const char* Source;

@@ -30,10 +30,6 @@ TJWLPropertyInfo kNamedFlag(std::string_view name) {
   return {name, ptBoolean, &JWLGetter<T, &T::Flag>, &JWLSetter<T, &T::SetFlag>, false, {}, {}, {}, pfAll};
 }
 
-const TJWLPropertyInfo kEditProperties[] = {
-    {"Text", ptString, &JWLGetter<TTestEdit, &TTestEdit::Text>, &JWLSetter<TTestEdit, &TTestEdit::SetText>,
-     std::string(), {}, {}, {}, pfAll},
-};
 const TJWLPropertyInfo kButtonFontProperties[] = {kNamedFlag<TTestButtonFont>("FocusableWithGameDialog")};
 const TJWLPropertyInfo kDialogProperties[] = {kNamedFlag<TTestGameDialog>("Modal")};
 const TJWLPropertyInfo kGameContainerProperties[] = {kNamedFlag<TTestGameContainer>("ObjectSelected")};
@@ -65,9 +61,6 @@ void TTestButton::mouseReleased(const TJWLMouseEvent& e) {
   }
 }
 
-const TJWLControlClass TTestEdit::Class = {"TJWLEdit", &TJWLControl::Class, &JWLCreateControl<TTestEdit>,
-                                           kEditProperties};
-
 namespace {
 
 // The stand-ins come first, so their names find them before the engine's own classes of the same name.
@@ -75,7 +68,7 @@ TJWLControlFactory TestFactory() {
   TJWLControlFactory factory;
   for (const TJWLControlClass* c : {&TTestButton::Class, &TTestButtonFont::Class, &TTestPanel::Class,
                                     &TTestGameDialog::Class, &TTestCamada::Class, &TTestRadio::Class,
-                                    &TTestGameContainer::Class, &TTestEdit::Class})
+                                    &TTestGameContainer::Class})
     factory.Add(*c);
   const TJWLControlFactory standard = TJWLControlFactory::Standard();
   for (const TJWLControlClass* c : standard.List()) factory.Add(*c);

@@ -100,19 +100,6 @@ ARDENTINE_TEST_CONTROL(TTestRadio, TRecordingControl);         // "TJWLRadioBox"
 ARDENTINE_TEST_CONTROL(TTestGameContainer, TRecordingContainer);  // "TJWLGameContainer", flag ObjectSelected
 #undef ARDENTINE_TEST_CONTROL
 
-// "TJWLEdit": its text is what the platform's text input starts with.
-class TTestEdit : public TRecordingControl {
- public:
-  static const TJWLControlClass Class;
-  using TRecordingControl::TRecordingControl;
-  const TJWLControlClass& ClassInfo() const override { return Class; }
-  const std::string& Text() const { return FText; }
-  void SetText(const std::string& v) { FText = v; }
-
- private:
-  std::string FText;
-};
-
 class TGuiTest : public ::testing::Test {
  protected:
   TGuiTest();

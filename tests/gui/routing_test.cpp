@@ -2,6 +2,7 @@
 // modal controls, game dialogs, disabled and invisible controls.
 #include "gui_fixture.h"
 #include "engine/gui/jwlGuiDump.h"
+#include "engine/gui/jwlGuiEdit.h"
 #include "platform/backend/window_backend.h"
 #include "platform/bsl_input.h"
 #include "platform/internal/bsl_frame_hooks.h"
@@ -279,7 +280,7 @@ TEST_F(GuiRouting, TabMovesTheFocusAlongVisibleSiblingsAndWraps) {
 }
 
 TEST_F(GuiRouting, FocusingAnEditStartsTextInputWithItsTextAndLeavingItEndsIt) {
-  auto& edit = Add<TTestEdit>(Root(), "TJWLEdit", "Edit", 400, 0, 100, 20);
+  auto& edit = Add<TJWLEdit>(Root(), "TJWLEdit", "Edit", 400, 0, 100, 20);
   edit.SetText("abc");
   Press(410, 10);
   EXPECT_EQ(key_GetText(), "abc");

@@ -9,6 +9,7 @@
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_window.h"
 
+#include "gui_render_fixture.h"
 #include "support/font_fixture.h"
 #include "support/picture_fixture.h"
 #include "support/render_fixture.h"
@@ -25,35 +26,8 @@ namespace {
 constexpr uint32_t kRed = Rgba(255, 0, 0), kBlue = Rgba(0, 0, 255), kBlack = Rgba(0, 0, 0);
 constexpr uint32_t kPackedRed = 0xFF0000FF;  // red in the low byte, opaque
 
-struct TBox {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  float CentreX() const { return (Left + Right) / 2.0f; }
-  float CentreY() const { return (Top + Bottom) / 2.0f; }
-};
-
-bool Near(uint32_t pixel, uint32_t color) {
-  for (int shift = 0; shift < 24; shift += 8)
-    if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((color >> shift) & 0xFF)) > 40)
-      return false;
-  return true;
-}
-
-class TGuiRenderTest : public TRenderFixture {
+class TGuiRenderTest : public TGuiRenderFixture {
  protected:
-  void SetUp() override {
-    TRenderFixture::SetUp();
-    auto font = std::make_unique<TJWLFont>();
-    font_fixture::MakeSample(*font);
-    Fonts.Add(std::move(font));
-    Engine.SetFonts(&Fonts);
-  }
-  void TearDown() override {
-    Engine.GetRoot().Clear();
-    Fonts.Items(0).SetTexture(nullptr);
-    Fonts.Clear();
-    TRenderFixture::TearDown();
-  }
-
   TJWLLabel& AddLabel(float x, float y, float w, float h, const std::string& caption) {
     auto& label = dynamic_cast<TJWLLabel&>(*Engine.Factory().CreateControl("TJWLLabel", Engine, Engine.GetRoot()));
     label.SetLeft(x);
@@ -71,20 +45,9 @@ class TGuiRenderTest : public TRenderFixture {
   }
   // The bounds of the pixels near the colour, within the rows top..bottom; nothing when none is.
   std::optional<TBox> BoxOf(uint32_t color, int top = 0, int bottom = -1) {
-    if (bottom < 0) bottom = Height - 1;
-    std::optional<TBox> box;
-    const std::vector<uint32_t>& frame = ReadFrame();
-    for (int y = top; y <= bottom; ++y)
-      for (int x = 0; x < Width; ++x) {
-        if (!Near(frame[static_cast<size_t>(y) * Width + x], color)) continue;
-        if (!box) box = TBox{x, y, x, y};
-        box = TBox{std::min(box->Left, x), std::min(box->Top, y), std::max(box->Right, x), std::max(box->Bottom, y)};
-      }
-    return box;
+    return PixelBox(ReadFrame(), Width, color, 40, top, bottom);
   }
 
-  TJWLFontList Fonts;
-  TJWLGuiEngine Engine;
 };
 
 TEST_F(TGuiRenderTest, AMultiLineCaptionWrapsInsideTheLabelAndCentresBothWays) {

@@ -6,15 +6,20 @@
 #include "engine/gui/jwlGuiAnimationCtrl.h"
 #include "engine/gui/jwlGuiButton.h"
 #include "engine/gui/jwlGuiCheckbox.h"
+#include "engine/gui/jwlGuiComboBox.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiDialog.h"
+#include "engine/gui/jwlGuiEdit.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiKeyBinder.h"
 #include "engine/gui/jwlGuiLabel.h"
+#include "engine/gui/jwlGuiListBox.h"
 #include "engine/gui/jwlGuiMessageBox.h"
 #include "engine/gui/jwlGuiPageControl.h"
 #include "engine/gui/jwlGuiPanel3D.h"
 #include "engine/gui/jwlGuiPictureControl.h"
+#include "engine/gui/jwlGuiScrollBar.h"
+#include "engine/gui/jwlGuiSlider.h"
 #include "engine/gui/jwlGuiSpinner.h"
 
 #include <algorithm>
@@ -46,8 +51,9 @@ TJWLControlFactory TJWLControlFactory::Standard() {
   // The standard controls, in their registration order.
   for (const TJWLControlClass* c :
        {&TJWLWindow::Class, &TJWLDialog::Class, &TJWLLabel::Class, &TJWLPicture::Class, &TJWLSpinner::Class,
-        &TJWLButton::Class, &TJWLCheckbox::Class, &TJWLAnimationCtrl::Class, &TJWLKeyBinder::Class,
-        &TJWLMessageBox::Class, &TJWLActionBar::Class, &TJWLPageControl::Class, &TJWLPanel3D::Class})
+        &TJWLButton::Class, &TJWLCheckbox::Class, &TJWLAnimationCtrl::Class, &TJWLEdit::Class, &TJWLComboBox::Class,
+        &TJWLKeyBinder::Class, &TJWLSlider::Class, &TJWLListBox::Class, &TJWLScrollBar::Class, &TJWLMessageBox::Class,
+        &TJWLActionBar::Class, &TJWLPageControl::Class, &TJWLPanel3D::Class})
     factory.Add(*c);
   return factory;
 }

@@ -5,27 +5,13 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiMarginProperties.h"
 
 namespace {
 
 using C = TJWLContainer;
-constexpr uint8_t kStored = pfStored | pfDebug;
 
-template <int32_t TRecti::*Side>
-TJWLPropertyValue GetMargin(const TJWLControl& c) {
-  return int64_t{static_cast<const C&>(c).Margins().*Side};
-}
-
-const TJWLPropertyInfo kProperties[] = {
-    {"MarginLeft", ptInteger, &GetMargin<&TRecti::Left>, &JWLSetter<C, &C::SetMarginLeft>, int64_t{0}, {}, {}, {},
-     kStored},
-    {"MarginTop", ptInteger, &GetMargin<&TRecti::Top>, &JWLSetter<C, &C::SetMarginTop>, int64_t{0}, {}, {}, {},
-     kStored},
-    {"MarginRight", ptInteger, &GetMargin<&TRecti::Right>, &JWLSetter<C, &C::SetMarginRight>, int64_t{0}, {}, {}, {},
-     kStored},
-    {"MarginBottom", ptInteger, &GetMargin<&TRecti::Bottom>, &JWLSetter<C, &C::SetMarginBottom>, int64_t{0}, {}, {},
-     {}, kStored},
-};
+const std::span<const TJWLPropertyInfo> kProperties = JWLMarginProperties<C>();
 
 void ReadTail(TJWLControl& control, TJWLReader& reader, uint32_t) {
   auto& container = static_cast<C&>(control);

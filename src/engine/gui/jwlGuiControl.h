@@ -127,7 +127,8 @@ class TJWLControl : public TJWLScriptable {
   float GetFinalAlpha() const;
   float GetClientAngle() const;
   virtual TRectf GetClientRect() const;
-  bool PointInControl(float x, float y) const;
+  // A control may claim more than its rectangle (an open drop-down list).
+  virtual bool PointInControl(float x, float y) const;
   TVector2f ClientToScreen(TVector2f p) const;
   TVector2f ScreenToClient(TVector2f p) const;
   // True when control is null, this control or one of its ancestors.

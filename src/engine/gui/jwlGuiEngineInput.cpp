@@ -77,7 +77,9 @@ void TJWLGuiEngine::SetFocused(TJWLControl* control) {
   if (FFocused) FFocused->IncludeState(csFocused);
   key_EndReadText();
   if (FFocused && FFocused->InheritsFrom("TJWLEdit")) {
-    bsl_Enable(APP_USE_ENGLISH_INPUT);
+    // The platform's filter follows the edit: one that takes any text gets accented and wide letters.
+    if (JWLControlFlag(*FFocused, "OnlyASCII")) bsl_Enable(APP_USE_ENGLISH_INPUT);
+    else bsl_Disable(APP_USE_ENGLISH_INPUT);
     key_BeginReadText(JWLControlText(*FFocused, "Text"), -1);
   }
 }
