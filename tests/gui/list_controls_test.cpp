@@ -241,10 +241,14 @@ TEST_F(GuiComboBox, OpenedChosenClosed) {
   EXPECT_EQ(TakePrinted(), Strings{});
 }
 
-TEST_F(GuiComboBox, ScriptsReadAndWriteTheText) {
+TEST_F(GuiComboBox, ScriptsReadAndWriteTheTextAndFillTheItems) {
   Engine.Script().RunString("Quality.Text = 'Low'; Print(Quality.Text, Quality.Font.OffsetY)");
   EXPECT_EQ(TakePrinted(), (Strings{"Low", "0"}));
   EXPECT_EQ(Combo.Text(), "Low");
+  Combo.Items().clear();
+  Engine.Script().RunString("Quality.Items:Add('Fast', 'Fine'); Print(Quality.Items.Count, Quality.Items[1])");
+  EXPECT_EQ(TakePrinted(), (Strings{"2", "Fine"}));
+  EXPECT_EQ(Combo.Items(), (std::vector<std::string>{"Fast", "Fine"}));
 }
 
 }  // namespace

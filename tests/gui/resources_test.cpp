@@ -1,11 +1,13 @@
 // Where a GUI's images and fonts come from: the data root, the searched folders, the load list.
 #include "gui_fixture.h"
+#include "support/font_fixture.h"
 
 #include "engine/graphics/jwlFontList.h"
-#include "engine/gui/jwlGuiFont.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlPng.h"
 #include "engine/graphics/jwlStream.h"
+#include "engine/gui/jwlGuiFont.h"
+#include "engine/gui/jwlGuiLabel.h"
 #include "platform/internal/bsl_core.h"
 #include "platform/internal/bsl_texture_store.h"
 
@@ -196,3 +198,23 @@ TEST_F(GuiResources, AControlsTextStyleIsAScriptObjectWithItsFiveFields) {
 }
 
 }  // namespace
+
+// A file's controls take their fonts from that file's data folder as they are read, not from the
+// folder of the project that was running before it.
+TEST_F(GuiImages, ControlsOfAFileBeingReadFindTheirFontsBesideThatFile) {
+  std::filesystem::create_directories(Folder.Path("game/data/fonts"));
+  std::filesystem::create_directories(Folder.Path("game/data/gui"));
+  font_fixture::WriteSampleFile(Folder.Path("game/data/fonts/sample.jwlfnt"));
+  TJWLFontList fonts;
+  Engine.SetFonts(&fonts);
+  {
+    TJWLGuiEngine writer;
+    auto& label = dynamic_cast<TJWLLabel&>(*writer.Factory().CreateControl("TJWLLabel", writer, writer.GetRoot()));
+    label.Font().SetName("sample");
+    writer.Project().SaveToFile(Folder.Path("game/data/gui/menu.jwlgui"));
+  }
+  ASSERT_TRUE(Engine.LoadFromFile(Folder.Path("game/data/gui/menu.jwlgui")));
+  const auto& label = dynamic_cast<const TJWLLabel&>(Engine.GetRoot().Controls()[0]);
+  ASSERT_NE(label.Font().Font(), nullptr);
+  EXPECT_EQ(label.Font().Font(), fonts.Find("sample"));
+}

@@ -4,6 +4,7 @@
 #include "engine/gui/jwlGuiControlDraw.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiFontProperties.h"
+#include "engine/gui/jwlGuiItemsProperty.h"
 
 #include <algorithm>
 
@@ -17,8 +18,11 @@ const TJWLPropertyInfo kOwn[] = {
      pfStored | pfDebug},
 };
 
+// Items are filled by scripts or code; the file keeps only the text chosen.
+const TJWLPropertyInfo kItems[] = {JWLItemsProperty<C>()};
+
 const std::vector<TJWLPropertyInfo> kProperties =
-    JWLJoinProperties({kOwn, JWLFontProperties<C, &C::Font>(), JWLSkinProperties<C, &C::Skin>()});
+    JWLJoinProperties({kOwn, JWLFontProperties<C, &C::Font>(), JWLSkinProperties<C, &C::Skin>(), kItems});
 
 bool Inside(const TRectf& r, float x, float y) { return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom; }
 

@@ -73,19 +73,23 @@ bool TJWLGuiEngine::LoadFromFile(const std::string& fileName, bool empty) {
 bool TJWLGuiEngine::LoadFromBytes(std::span<const uint8_t> bytes, const std::string& fileName, bool empty) {
   // Read into a project of its own, so a bad file leaves nothing behind in the running one.
   auto loaded = std::make_unique<TJWLGuiProject>(*this);
+  // Known before reading: the controls resolve their fonts and images from it as they are made.
+  loaded->FileName = fileName;
+  std::replace(loaded->FileName.begin(), loaded->FileName.end(), '/', '\\');
+  FReading = loaded.get();
   try {
     TJWLReader reader(bytes);
     loaded->ReadFrom(reader);
   } catch (const std::exception& e) {
+    FReading = nullptr;
     log_Add("Could not load the GUI file " + fileName + ": " + e.what());
     loaded->ImagesControlLoading.Items().clear();  // its images belong to whoever loaded them
     return false;
   }
+  FReading = nullptr;
   FHover = FPressed = FFocused = FDragged = nullptr;
   if (empty) {
     PreLoading();
-    loaded->FileName = fileName;
-    std::replace(loaded->FileName.begin(), loaded->FileName.end(), '/', '\\');
     FProject = std::move(loaded);
     FWaitToUpdate = 0;
     GetRoot().SetSkin(FSkin);

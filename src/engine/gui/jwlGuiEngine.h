@@ -176,6 +176,9 @@ class TJWLGuiEngine {
 
  private:
   void NewScript();
+  // The project images and fonts are resolved for: the one being read while a file loads (its controls
+  // ask as they are made), else the running one.
+  TJWLGuiProject& ResolvingProject() const { return FReading ? *FReading : *FProject; }
   void RunPendingLoad();
   // Runs the OnClick of the focused control's Enter button; true when one ran.
   bool RunEnterButton();
@@ -195,6 +198,7 @@ class TJWLGuiEngine {
   std::string FLocale;
   std::unique_ptr<TJWLScript> FScript;
   std::unique_ptr<TJWLGuiProject> FProject;
+  TJWLGuiProject* FReading = nullptr;
   TJWLGuiViewport FViewport;
   std::vector<TJWLControl*> FModals;
   std::vector<TJWLControl*> FGamesDialog;

@@ -6,9 +6,9 @@
 #include "engine/gui/jwlGuiControlDraw.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiFontProperties.h"
+#include "engine/gui/jwlGuiItemsProperty.h"
 #include "engine/gui/jwlGuiMarginProperties.h"
 #include "engine/gui/jwlGuiScrollBar.h"
-#include "engine/script/jwlScriptStrings.h"
 #include "platform/bsl_input.h"
 
 #include <algorithm>
@@ -28,9 +28,7 @@ const TJWLPropertyInfo kOwn[] = {
     {"OnChange", ptString, &JWLGetter<C, &C::OnChange>, &JWLSetter<C, &C::SetOnChange>, std::string(), {}, {}, {},
      kStored},
 };
-const TJWLPropertyInfo kItems[] = {JWLObjectProperty("Items", [](TJWLControl& c, TJWLScriptProperty& prop) {
-  JWLPushStrings(prop.LuaState(), &static_cast<C&>(c).Items());
-})};
+const TJWLPropertyInfo kItems[] = {JWLItemsProperty<C>()};
 
 const std::vector<TJWLPropertyInfo> kProperties = JWLJoinProperties(
     {kOwn, JWLFontProperties<C, &C::Font>(), JWLSkinProperties<C, &C::Skin>(), JWLMarginProperties<C>(), kItems});

@@ -38,12 +38,13 @@ void AddOnce(std::vector<std::string>& list, const std::string& name) {
 void TJWLGuiEngine::SetDataFolder(const std::string& path) { FDataFolder = WithSeparator(path); }
 
 std::string TJWLGuiEngine::GetDataFolder() const {
-  return FDataFolder.empty() ? FolderAbove(FProject->FileName, 1) : FDataFolder;
+  return FDataFolder.empty() ? FolderAbove(ResolvingProject().FileName, 1) : FDataFolder;
 }
 
 std::string TJWLGuiEngine::GetParentDirectory() const {
-  if (!FProject->DiretorioBase.empty()) return WithSeparator(FProject->DiretorioBase);
-  const std::string& from = FProject->GuiDefaultPath.empty() ? FProject->FileName : FProject->GuiDefaultPath;
+  const TJWLGuiProject& project = ResolvingProject();
+  if (!project.DiretorioBase.empty()) return WithSeparator(project.DiretorioBase);
+  const std::string& from = project.GuiDefaultPath.empty() ? project.FileName : project.GuiDefaultPath;
   std::string root = FolderAbove(from, 1);
   if (root.find("data") == std::string::npos) root += "data/";
   return root;
@@ -73,7 +74,8 @@ TJWLImage* TJWLGuiEngine::SelectOrLoadImage(std::string_view name, bool force) {
   TJWLImage* image = FImages->Find(name);
   if (!image) {
     const std::string lower = JWLLowerCase(name);
-    const TJWLAutoLoadImage* listed = FProject->ImagesControlLoading.Find(lower);
+    TJWLAutoLoadImages& loadList = ResolvingProject().ImagesControlLoading;
+    const TJWLAutoLoadImage* listed = loadList.Find(lower);
     if (!force && !(FAutoLoadImages && listed && listed->DefaultLoadBehavior == 1)) return nullptr;
     const std::string root = GetParentDirectory();
     const std::string language = LanguageCode();
@@ -88,12 +90,13 @@ TJWLImage* TJWLGuiEngine::SelectOrLoadImage(std::string_view name, bool force) {
       return nullptr;
     }
     AddOnce(FAutoLoadedImages, image->Name());
-    if (!listed) FProject->ImagesControlLoading.Items().push_back({0, image->FileName, lower, 1});
+    if (!listed) loadList.Items().push_back({0, image->FileName, lower, 1});
   }
   AddOnce(FLevelImages, image->Name());
   return image;
 }
 
 TJWLFont* TJWLGuiEngine::SelectOrLoadFont(const std::string& name) {
-  return FFonts ? ::SelectOrLoadFont(*FFonts, GetParentDirectory(), name) : nullptr;
+  // An unnamed style has no file to look for.
+  return FFonts && !name.empty() ? ::SelectOrLoadFont(*FFonts, GetParentDirectory(), name) : nullptr;
 }
