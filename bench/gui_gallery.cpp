@@ -1,0 +1,60 @@
+// The gallery of standard controls (data/gui/gallery.jwlgui beside the program) with the game's skin and
+// fonts: one frame's update and draw submission, recorded by the headless back end, so the figure is the
+// CPU's part of a frame without the GL fill.
+#include "engine/graphics/jwlFontList.h"
+#include "engine/graphics/jwlImageList.h"
+#include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui/jwlGuiSkin.h"
+#include "platform/backend/headless/headless_record.h"
+#include "platform/bsl_app.h"
+#include "platform/bsl_render2d.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+void BM_FrameOfTheGallery(benchmark::State& state) {
+  setenv("BSL_BACKEND", "headless", 1);
+  const bool started = bsl_StartOffscreen(1024, 768);
+  unsetenv("BSL_BACKEND");
+  if (!started) {
+    state.SkipWithError("no headless window");
+    return;
+  }
+  {
+    const std::string data = bsl_GetStr(DIRECTORY_APPLICATION) + "data/";
+    TJWLImageList images;
+    TJWLFontList fonts;
+    const std::unique_ptr<TJWLSkin> skin = JWLLoadGameSkin(data);
+    TJWLGuiEngine engine;
+    engine.SetImages(&images);
+    engine.SetFonts(&fonts);
+    engine.SetSkin(skin.get());
+    if (!engine.LoadFromFile(data + "gui/gallery.jwlgui")) {
+      state.SkipWithError("the gallery did not load");
+    } else {
+      engine.Init(true);
+      // Past the first frames, which resolve pictures and settle the script.
+      for (int i = 0; i < TJWLGuiEngine::kWaitFrames + 2; ++i) {
+        engine.Update(0.016f);
+        engine.Render();
+      }
+      for (auto _ : state) {
+        engine.Update(0.016f);
+        engine.Render();
+        batch2d_Flush();
+        bsl::headless::ClearDrawCalls();
+      }
+    }
+  }
+  bsl_Stop();
+}
+BENCHMARK(BM_FrameOfTheGallery)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
