@@ -8,8 +8,7 @@
 #include "engine/gui/jwlGuiSkin.h"
 #include "platform/bsl_window.h"
 
-#include "support/font_fixture.h"
-#include "support/render_fixture.h"
+#include "gui_render_fixture.h"
 
 namespace bsl::test {
 namespace {
@@ -20,56 +19,25 @@ constexpr uint32_t kWhite = Rgba(255, 255, 255), kBlack = Rgba(0, 0, 0);
 
 // Six 4 x 4 elements side by side, one colour each.
 constexpr uint32_t kColours[] = {kRed, kGreen, kBlue, kGrey, kYellow, kCyan};
-constexpr const char* kNames[] = {"TJWLButton.Normal",   "TJWLButton.Hover",    "TJWLButton.Pressed",
-                                  "TJWLButton.Disabled", "TJWLCheckBox.Normal", "TJWLCheckBox.Checked"};
+const std::pair<const char*, int> kElements[] = {
+    {"TJWLButton.Normal", 0},   {"TJWLButton.Hover", 1},   {"TJWLButton.Pressed", 2},
+    {"TJWLButton.Disabled", 3}, {"TJWLCheckBox.Normal", 4}, {"TJWLCheckBox.Checked", 5}};
 
-std::vector<uint32_t> SkinPixels() {
-  std::vector<uint32_t> pixels;
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 24; ++x) pixels.push_back(kColours[x / 4]);
-  return pixels;
-}
-
-class ButtonRender : public TRenderFixture {
+class ButtonRender : public TGuiRenderFixture {
  protected:
   void SetUp() override {
-    TRenderFixture::SetUp();
-    Skin = std::make_unique<TJWLSkin>(MakeTexture(24, 4, SkinPixels()));
-    for (int i = 0; i < 6; ++i) Skin->Elements().Add(kNames[i], {i * 4, i * 4 + 4, 0, 4});
-    Skin->Initialize();
-    auto font = std::make_unique<TJWLFont>();
-    font_fixture::MakeSample(*font);
-    Fonts.Add(std::move(font));
-    Engine.SetFonts(&Fonts);
-    Engine.SetSkin(Skin.get());
+    TGuiRenderFixture::SetUp();
+    UseBlockSkin(kColours, kElements);
     Engine.SetViewport({0, 0, Width, Height});
-  }
-  void TearDown() override {
-    Engine.GetRoot().Clear();
-    Fonts.Items(0).SetTexture(nullptr);
-    Fonts.Clear();
-    Skin.reset();
-    TRenderFixture::TearDown();
   }
   template <class T>
   T& Add(const char* className, float x, float y, float w, float h, const std::string& caption) {
-    auto& control = dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot()));
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
+    T& control = TGuiRenderFixture::Add<T>(className, x, y, w, h);
     control.SetCaption(caption);
     return control;
   }
-  void Draw() {
-    scr_Clear();
-    Engine.Render();
-  }
   void Mouse(TJWLEventType kind, int x, int y) { Engine.HandleEvent(MakeMouseEvent(kind, x, y, 0)); }
 
-  TJWLFontList Fonts;
-  std::unique_ptr<TJWLSkin> Skin;
-  TJWLGuiEngine Engine;
 };
 
 // A 100 x 30 button at (20, 20) with "W" (20 x 10) as its caption: the caption covers (60..79, 30..39).

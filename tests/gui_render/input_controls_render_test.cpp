@@ -30,7 +30,7 @@ enum TBlock { bGrey, bTeal, bPurple, bYellow, bBlue, bGreen, bOrange };
 constexpr uint32_t kRed = Rgba(255, 0, 0);
 constexpr uint32_t kPackedRed = 0xFF0000FF;
 
-const std::pair<const char*, TBlock> kElements[] = {
+const std::pair<const char*, int> kElements[] = {
     {"TJWLEdit.Normal", bGrey},
     {"TJWLEdit.Hover", bTeal},
     {"TJWLEdit.Disabled", bPurple},
@@ -58,46 +58,19 @@ class GuiInputRender : public TGuiRenderFixture {
  protected:
   void SetUp() override {
     TGuiRenderFixture::SetUp();
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < 4; ++y)
-      for (const uint32_t block : kBlocks) pixels.insert(pixels.end(), 4, block);
-    Skin = std::make_unique<TJWLSkin>(MakeTexture(4 * static_cast<int>(std::size(kBlocks)), 4, pixels));
-    for (const auto& [name, block] : kElements) Skin->Elements().Add(name, {4 * block, 4 * block + 4, 0, 4});
-    Skin->Initialize();
-    Engine.SetSkin(Skin.get());
-  }
-  void TearDown() override {
-    Engine.GetRoot().Clear();
-    Engine.SetSkin(nullptr);
-    Skin.reset();
-    TGuiRenderFixture::TearDown();
+    UseBlockSkin(kBlocks, kElements);
   }
 
-  template <class T>
-  T& Add(const char* className, float x, float y, float w, float h) {
-    auto& control = dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot()));
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
-    return control;
-  }
   template <class T>
   T& AddWithText(const char* className, float x, float y, float w, float h) {
     T& control = Add<T>(className, x, y, w, h);
     control.Font().Color1 = control.Font().Color2 = kPackedRed;
     return control;
   }
-  void Draw() {
-    scr_Clear();
-    Engine.Render();
-  }
   std::optional<TBox> BoxOf(uint32_t color, int top = 0, int bottom = -1) {
     return PixelBox(ReadFrame(), Width, color, 8, top, bottom);
   }
   uint32_t Block(TBlock block) const { return kBlocks[block]; }
-
-  std::unique_ptr<TJWLSkin> Skin;
 };
 
 TEST_F(GuiInputRender, AnEditDrawsItsStateTheSelectionBehindTheTextAndABlinkingCaret) {

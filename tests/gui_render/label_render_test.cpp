@@ -29,11 +29,7 @@ constexpr uint32_t kPackedRed = 0xFF0000FF;  // red in the low byte, opaque
 class TGuiRenderTest : public TGuiRenderFixture {
  protected:
   TJWLLabel& AddLabel(float x, float y, float w, float h, const std::string& caption) {
-    auto& label = dynamic_cast<TJWLLabel&>(*Engine.Factory().CreateControl("TJWLLabel", Engine, Engine.GetRoot()));
-    label.SetLeft(x);
-    label.SetTop(y);
-    label.SetWidth(w);
-    label.SetHeight(h);
+    auto& label = Add<TJWLLabel>("TJWLLabel", x, y, w, h);
     label.SetCaption(caption);
     label.Font().Color1 = label.Font().Color2 = kPackedRed;
     return label;

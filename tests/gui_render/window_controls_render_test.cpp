@@ -10,8 +10,7 @@
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_window.h"
 
-#include "support/font_fixture.h"
-#include "support/render_fixture.h"
+#include "gui_render_fixture.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,39 +20,14 @@ namespace {
 
 constexpr uint32_t kBlack = Rgba(0, 0, 0), kBlue = Rgba(0, 0, 255);
 
-class GuiWindowRender : public TRenderFixture {
+constexpr uint32_t kWhiteBlock[] = {Rgba(255, 255, 255)};
+const std::pair<const char*, int> kSpoke[] = {{"TJWLSpinner.Spoke", 0}};
+
+class GuiWindowRender : public TGuiRenderFixture {
  protected:
   void SetUp() override {
-    TRenderFixture::SetUp();
-    Skin = std::make_unique<TJWLSkin>(MakeTexture(4, 4, std::vector<uint32_t>(16, Rgba(255, 255, 255))));
-    Skin->Elements().Add("TJWLSpinner.Spoke", {0, 4, 0, 4});
-    Skin->Initialize();
-    Engine.SetSkin(Skin.get());
-    auto font = std::make_unique<TJWLFont>();
-    font_fixture::MakeSample(*font);
-    Fonts.Add(std::move(font));
-    Engine.SetFonts(&Fonts);
-  }
-  void TearDown() override {
-    Engine.GetRoot().Clear();
-    Engine.SetSkin(nullptr);
-    Skin.reset();
-    Fonts.Items(0).SetTexture(nullptr);
-    Fonts.Clear();
-    TRenderFixture::TearDown();
-  }
-  template <class T>
-  T& Add(const char* className, float x, float y, float w, float h) {
-    auto& control = dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot()));
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
-    return control;
-  }
-  void Draw() {
-    scr_Clear();
-    Engine.Render();
+    TGuiRenderFixture::SetUp();
+    UseBlockSkin(kWhiteBlock, kSpoke);
   }
   // The strongest red channel among the pixels of the rows top .. bottom - 1.
   int BrightestRed(int top, int bottom) {
@@ -63,10 +37,6 @@ class GuiWindowRender : public TRenderFixture {
       for (int x = 0; x < Width; ++x) brightest = std::max(brightest, static_cast<int>(frame[y * Width + x] & 0xFF));
     return brightest;
   }
-
-  std::unique_ptr<TJWLSkin> Skin;
-  TJWLFontList Fonts;
-  TJWLGuiEngine Engine;
 };
 
 TEST_F(GuiWindowRender, SpinnerSpokesShadeFromTheFirstColourTowardsTheSecondAndTurnWithTheProgress) {
