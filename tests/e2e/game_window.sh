@@ -18,7 +18,13 @@ geometry=$(xwininfo -name "Ardentine - Corvessa") || fail "no window geometry"
 width=$(awk '/^ *Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/^ *Height:/ {print $2}' <<<"$geometry")
 [ "$width" = 1024 ] && [ "$height" = 768 ] || fail "the window is $width x $height, not 1024 x 768"
-xprop -name "Ardentine - Corvessa" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "no 64 x 64 icon"
+# The game gives its window the icon just after creating it: wait for it.
+has_icon() { xprop -name "Ardentine - Corvessa" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)"; }
+for _ in $(seq 1 50); do
+  has_icon && break
+  sleep 0.1
+done
+has_icon || fail "no 64 x 64 icon"
 "$closer"
 wait_for_game_end
 echo "PASS: window"
