@@ -18,8 +18,9 @@ geometry=$(xwininfo -name "Ardentine - Corvessa") || fail "no window geometry"
 width=$(awk '/^ *Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/^ *Height:/ {print $2}' <<<"$geometry")
 [ "$width" = 1024 ] && [ "$height" = 768 ] || fail "the window is $width x $height, not 1024 x 768"
-# The game gives its window the icon just after creating it: wait for it.
-has_icon() { xprop -name "Ardentine - Corvessa" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)"; }
+# The game gives its window the icon just after creating it: wait for it. The property is read whole
+# before it is searched: under pipefail, grep -q leaving early would fail xprop's write and the check.
+has_icon() { grep -q "Icon (64 x 64)" <<<"$(xprop -name "Ardentine - Corvessa" _NET_WM_ICON 2>/dev/null)"; }
 for _ in $(seq 1 50); do
   has_icon && break
   sleep 0.1
