@@ -118,6 +118,28 @@ TEST_F(GuiExVariables, TheContextKnowsItsFoldersAndTheEngineItsLanguageFolder) {
   EXPECT_EQ(Engine.LanguageCode(), "EN");
 }
 
+// The level in place of the project, the globals saved on the way out and read on the way in, Loaded run.
+TEST_F(GuiExVariables, LoadingALevelReplacesTheProjectAndKeepsTheGlobals) {
+  Game.FileName = "global.dat";
+  const std::string level = Folder.Path("level1.jwlgui");
+  {
+    TJWLGuiEngineEX maker;
+    maker.Factory().CreateControl("TJWLWindow", maker, maker.GetRoot())->SetName("Door");
+    maker.Project().Script = "function Loaded() SetaInteger('Opened', PegaInteger('Opened', 0) + 1) end";
+    maker.Project().SaveToFile(level);
+  }
+  Engine.ItemInventarioNaMao = "key";
+  Variables().Integer("Opened", true, 4);
+  Engine.LoadLevel(level);
+  EXPECT_NE(Engine.GetRoot().ComponentByName("Door"), nullptr);
+  EXPECT_EQ(Engine.LevelAtual, level);
+  EXPECT_FALSE(Engine.Loading);
+  EXPECT_FALSE(Engine.CarregaSaveGame);
+  EXPECT_EQ(Variables().Inventory(), (std::vector<std::string>{"key"}));
+  EXPECT_EQ(Variables().Integer("Opened", false)->Value, 5);
+  EXPECT_TRUE(file_Exists(Engine.GlobalFileName()));
+}
+
 TEST_F(GuiExVariables, TheSparkleEffectsLoadWhenTheirFilesExist) {
   file_MakeDir(Folder.Path("data"));
   TJWLParticleEffect effect;

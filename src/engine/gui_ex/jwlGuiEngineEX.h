@@ -41,6 +41,10 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   bool RenderInvisible = false;
   bool LeftHanded = false;
   bool PrecisaSalvar = true;
+  // Set by a script to ask the game to hold its updates.
+  bool TravaUpdates = false;
+  // The control a script event came from, when the caller sets one.
+  TJWLControl* SourceControl = nullptr;
   bool WrongClick = false;
   std::function<void()> WrongClickEvent;
   // The language code; its image folder is "images/<code>".
@@ -139,6 +143,8 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   bool TimerPrecisaReset = false;
 
   // [SECTION] Scenes
+  // The save folder's player name + "_" + the level's file title + ".sav"; empty without a context.
+  std::string SceneFileName() const;
   void SalvaCena();
   void CarregaCena();
   void LoadLevel(const std::string& fileName);

@@ -3,7 +3,10 @@
 #include "engine/gui_ex/jwlGuiEngineEX.h"
 #include "engine/gui_ex/jwlGuiExScript.h"
 #include "engine/gui_ex/jwlHiddenObjectGame.h"
+#include "engine/gui/jwlGuiControl.h"
+#include "engine/gui/jwlGuiScriptObjects.h"
 #include "platform/bsl_input.h"
+#include "platform/bsl_render2d.h"
 
 #include <cmath>
 
@@ -15,6 +18,49 @@ int LoadLevel(lua_State* L) {
   TJWLGuiEngineEX& engine = Engine(L);
   engine.LevelToLoad = engine.DataPath() + "levels/" + JWLCheckString(L, 1) + ".jwlgui";
   engine.LevelToLoadTickCount = 0;
+  return 0;
+}
+
+int SaveScene(lua_State* L) {
+  Engine(L).SalvaCena();
+  return 0;
+}
+
+int LoadScene(lua_State* L) {
+  Engine(L).CarregaCena();
+  return 0;
+}
+
+int Source(lua_State* L) {
+  TJWLGuiEngineEX& engine = Engine(L);
+  JWLPushControl(L, engine.IsLive(engine.SourceControl) ? engine.SourceControl : nullptr);
+  return 1;
+}
+
+int TravaUpdate(lua_State* L) {
+  const std::string text = JWLCheckString(L, 1);
+  Engine(L).TravaUpdates = text == "s" || text == "S";
+  return 0;
+}
+
+// The first control's rectangle against a band of the second: inset 10 on each side, 40 high.
+int Collide(lua_State* L) {
+  const TJWLControl* a = Control(L, 1);
+  const TJWLControl* b = Control(L, 2);
+  bool hit = false;
+  if (a && b) {
+    const float bLeft = b->Left() + 10, bRight = bLeft + b->Width() - 20, bTop = b->Top(), bBottom = bTop + 40;
+    hit = a->Left() < bRight && bLeft < a->Left() + a->Width() && a->Top() < bBottom && bTop < a->Top() + a->Height();
+  }
+  lua_pushboolean(L, hit);
+  return 1;
+}
+
+int DrawLine(lua_State* L) {
+  const auto x1 = static_cast<float>(JWLCheckNumber(L, 1)), y1 = static_cast<float>(JWLCheckNumber(L, 2));
+  const auto x2 = static_cast<float>(JWLCheckNumber(L, 3)), y2 = static_cast<float>(JWLCheckNumber(L, 4));
+  const auto color = static_cast<uint32_t>(JWLCheckInteger(L, 5));
+  pr2d_Line(x1, y1, x2, y2, color & 0xFFFFFF);
   return 0;
 }
 
@@ -87,12 +133,13 @@ int UsaItem(lua_State* L) {
 }  // namespace
 
 void JWLRegisterSceneFunctions(TJWLGuiEngineEX& engine) {
-  Register(engine, {{"LoadLevel", LoadLevel}, {"TravaGui", TravaGui}, {"MouseX", MouseX}, {"MouseY", MouseY},
-                    {"MouseDown", MouseDown}, {"MouseClick", MouseClick}, {"pos", Pos}, {"arredonda", Arredonda},
-                    {"LuaRandom", LuaRandom}, {"TranslateTag", TranslateTag}, {"ItemNaMao", ItemNaMao},
-                    {"UsaItem", UsaItem}});
+  Register(engine, {{"LoadLevel", LoadLevel}, {"SaveScene", SaveScene}, {"LoadScene", LoadScene}, {"Source", Source},
+                    {"TravaUpdate", TravaUpdate}, {"Collide", Collide}, {"DrawLine", DrawLine},
+                    {"TravaGui", TravaGui}, {"MouseX", MouseX}, {"MouseY", MouseY}, {"MouseDown", MouseDown},
+                    {"MouseClick", MouseClick}, {"pos", Pos}, {"arredonda", Arredonda}, {"LuaRandom", LuaRandom},
+                    {"TranslateTag", TranslateTag}, {"ItemNaMao", ItemNaMao}, {"UsaItem", UsaItem}});
   // Hidden-object scene calls: accepted, with nothing to act on in this game.
   for (const char* name : {"AchouItem", "AchouItemInventario", "TemItemInventario", "DiaryEvent", "BackToOrigin",
-                           "gruda", "CreateBubbles", "MostraWellDone", "BlackHint", "Mensagem"})
+                           "gruda", "CreateBubbles", "MostraWellDone", "BlackHint", "Treme", "Mensagem"})
     engine.Script().RegisterFunction(name, DoNothing);
 }
