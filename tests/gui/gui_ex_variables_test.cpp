@@ -140,6 +140,19 @@ TEST_F(GuiExVariables, LoadingALevelReplacesTheProjectAndKeepsTheGlobals) {
   EXPECT_TRUE(file_Exists(Engine.GlobalFileName()));
 }
 
+// A load asked by a script ends in the extended engine's Init too, which clears the mouse and save flags.
+TEST_F(GuiExVariables, AScriptLoadRunsTheExtendedInit) {
+  const std::string level = Folder.Path("level2.jwlgui");
+  TJWLGuiEngineEX().Project().SaveToFile(level);
+  Engine.MouseLeftDown = Engine.CarregaSaveGame = true;
+  Engine.Camera.ZoomX = 2;
+  Engine.RequestLoad(level);
+  Engine.Update(0.01f);
+  EXPECT_FALSE(Engine.MouseLeftDown);
+  EXPECT_FALSE(Engine.CarregaSaveGame);
+  EXPECT_FLOAT_EQ(Engine.Camera.ZoomX, 1);
+}
+
 TEST_F(GuiExVariables, TheSparkleEffectsLoadWhenTheirFilesExist) {
   file_MakeDir(Folder.Path("data"));
   TJWLParticleEffect effect;

@@ -54,7 +54,7 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   std::string DataPath() const;
 
   // [SECTION] Frame
-  void Init(bool callLoaded);
+  void Init(bool callLoaded) override;
   void Update(float frameTime) override;
   void Render() override;
   void HandleEvent(const TJWLEvent& event) override;
