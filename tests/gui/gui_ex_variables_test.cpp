@@ -86,7 +86,8 @@ TEST_F(GuiExVariables, ATruncatedOrImpossibleFileIsRefusedAndTheOldValuesKept) {
   hugeCount[6] = 0xFF;
   hugeCount[7] = 0x0F;
   std::vector<std::vector<uint8_t>> bad = {hugeCount};
-  for (size_t cut = 0; cut < good.size(); cut += 7) bad.emplace_back(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut));
+  for (size_t cut = 0; cut < good.size(); cut += 7)
+    bad.emplace_back(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut));
   Variables().Clear();
   Variables().Integer("kept", true, 9);
   for (const auto& bytes : bad) {

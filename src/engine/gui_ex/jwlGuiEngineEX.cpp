@@ -75,7 +75,8 @@ void TJWLGuiEngineEX::UpdateDelayed(float frameTime) {
   // From the end, so an item that queues another while it runs does not shift the ones still to visit.
   for (auto* list : {&FDelayedEvents, &FSonsATocar, &FSonsAFadeOut})
     for (size_t i = list->size(); i-- > 0;)
-      if (i < list->size() && (*list)[i]->Update(*this, frameTime)) list->erase(list->begin() + static_cast<ptrdiff_t>(i));
+      if (i < list->size() && (*list)[i]->Update(*this, frameTime))
+        list->erase(list->begin() + static_cast<ptrdiff_t>(i));
 }
 
 void TJWLGuiEngineEX::Render() {

@@ -1,3 +1,4 @@
+// The delayed items: each counts its delay down, acts once and says it is done.
 #include "engine/gui_ex/jwlGuiExDelayed.h"
 
 #include "engine/gui_ex/jwlGuiEngineEX.h"

@@ -1,3 +1,4 @@
+// The snapshot target and the extended engine's operations that make and draw it.
 #include "engine/gui_ex/jwlGuiExOverlay.h"
 
 #include "engine/gui_ex/jwlGuiEngineEX.h"

@@ -1,3 +1,4 @@
+// Registration of the game's script functions and the argument readers they share.
 #include "engine/gui_ex/jwlGuiExScript.h"
 
 #include "engine/gui_ex/jwlGuiEngineEX.h"

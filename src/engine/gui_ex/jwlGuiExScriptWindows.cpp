@@ -17,7 +17,7 @@ TJWLControl* NamedOrModal(lua_State* L) {
 int ShowWindow(lua_State* L) {
   const std::string name = JWLCheckString(L, 1);
   const auto duration = static_cast<float>(JWLCheckNumber(L, 2));
-  const auto animation = static_cast<TShowHideWindowAnimation>(static_cast<int>(OptNumber(L, 3, 0)) == anFade ? anFade : anMove);
+  const TShowHideWindowAnimation animation = static_cast<int>(OptNumber(L, 3, 0)) == anFade ? anFade : anMove;
   TJWLGuiEngineEX& engine = Engine(L);
   engine.CenterWindow(name, true, OptNumber(L, 4, 1) != 0, animation, duration);
   if (TJWLControl* window = engine.Focused()) window->Focus();

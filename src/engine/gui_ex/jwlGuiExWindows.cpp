@@ -112,7 +112,8 @@ void TJWLGuiEngineEX::ShowPopUp(TJWLControl& popUp, bool useSnapshot) {
   const TVector2f place = PositionOf(popUp);
   state.OriginalPos = place;
   if (useSnapshot) {
-    state.OriginalPos = {static_cast<float>(Mouse.X) - popUp.Width() / 2, static_cast<float>(Mouse.Y) - popUp.Height() / 2};
+    state.OriginalPos = {static_cast<float>(Mouse.X) - popUp.Width() / 2,
+                         static_cast<float>(Mouse.Y) - popUp.Height() / 2};
     state.Appearing = true;
     popUp.Animation().AnimatePosition(state.OriginalPos, place, 0, kPopUpTime, false);
   }

@@ -1,3 +1,4 @@
+// The context object: folders, translations and the sparkle effects loaded at creation.
 #include "engine/gui_ex/jwlHiddenObjectGame.h"
 
 #include "engine/gui_ex/jwlGuiEngineEX.h"

@@ -1,3 +1,4 @@
+// The box blur shaders and the passes that halve, blur and restore a texture.
 #include "platform/backend/sdl_gl/gl_blur.h"
 
 #include "platform/backend/sdl_gl/gl_shader.h"
