@@ -1,5 +1,6 @@
 // Texture operations on records of the list: empty textures, deletion, frames, pixel access, the default.
 #include "platform/bsl_textures.h"
+#include "platform/internal/bsl_core.h"
 #include "platform/internal/bsl_render2d_state.h"
 #include "platform/internal/bsl_texture_store.h"
 
@@ -56,3 +57,12 @@ void tex_SetData(bslTTexture* texture, const std::vector<uint32_t>& pixels) {
 }
 
 bslTTexture* tex_Default() { return bsl::DefaultTexture(); }
+
+void tex_Blur(bslTTexture* texture, int radius, int passes) {
+  if (!texture || radius <= 0 || passes <= 0) return;
+  bsl::FlushBatch();
+  if (bsl::TRenderDevice* device = bsl::ActiveDevice())
+    device->BlurTexture(texture->ID, static_cast<int>(texture->StoredWidth), static_cast<int>(texture->StoredHeight),
+                        radius, passes);
+  bsl::BindTarget();
+}

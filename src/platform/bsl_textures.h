@@ -18,4 +18,7 @@ void tex_SetFrameSize(bslTTexture* texture, uint16_t frameWidth, uint16_t frameH
 // Pixels as 32-bit RGBA (byte order R, G, B, A in memory), Width x Height, top row first.
 std::vector<uint32_t> tex_GetData(bslTTexture* texture);
 void tex_SetData(bslTTexture* texture, const std::vector<uint32_t>& pixels);
+// Blurs the texture where it lives, on the graphics device: passes box blurs of radius pixels of the
+// half-size image along rows and columns. The current render target stays bound.
+void tex_Blur(bslTTexture* texture, int radius, int passes = 2);
 bslTTexture* tex_Default();  // the 4 x 4 white texture made at start; tex_Del leaves it alone

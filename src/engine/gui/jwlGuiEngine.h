@@ -87,7 +87,7 @@ class TJWLGuiEngine {
   // file is logged with its name and refused, and the current project stays as it was.
   bool LoadFromFile(const std::string& fileName, bool empty = true);
   bool LoadFromBytes(std::span<const uint8_t> bytes, const std::string& fileName, bool empty = true);
-  void Init(bool callLoaded);
+  virtual void Init(bool callLoaded);
   // The folder a script's Load names files in, with its trailing separator.
   const std::string& ProgramFolder() const { return FProgramFolder; }
   void SetProgramFolder(std::string folder) { FProgramFolder = std::move(folder); }

@@ -60,6 +60,9 @@ class TRenderDevice {
 
   virtual void Clear(float r, float g, float b, float a) = 0;
   virtual void Draw(TPrimitive primitive, const TDrawState& state, const TVertex2D* vertices, size_t count) = 0;
+  // Blurs the texture in place: passes box blurs of the given radius along rows and columns. Devices that
+  // do not draw leave it as it is.
+  virtual void BlurTexture(uint32_t /*id*/, int /*width*/, int /*height*/, int /*radius*/, int /*passes*/) {}
   virtual void Finish() = 0;  // waits until everything submitted is drawn (before reading pixels back)
   // Pixels of the current target, RGBA, top row first.
   virtual std::vector<uint32_t> ReadPixels(int x, int y, int width, int height) = 0;

@@ -145,6 +145,17 @@ void TGLDevice::SetRenderTarget(uint32_t textureId, int width, int height) {
   ++FProjectionStamp;
 }
 
+void TGLDevice::BlurTexture(uint32_t id, int width, int height, int radius, int passes) {
+  FBlur.Run(id, width, height, radius, passes);
+  // The blur used its own program, framebuffers and state: everything is applied afresh.
+  glBindVertexArray(FVertexArray);
+  FCurrentProgram = nullptr;
+  for (TProgram& program : FPrograms) program.ProjectionStamp = 0;
+  FBoundTexture = 0;
+  FAppliedValid = false;
+  SetScissor(FScissor);
+}
+
 void TGLDevice::SetViewport(int x, int y, int width, int height) {
   glViewport(x, FlipY(y, height), width, height);
   FViewportWidth = std::max(1, width);

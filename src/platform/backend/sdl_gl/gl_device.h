@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/backend/render_device.h"
+#include "platform/backend/sdl_gl/gl_blur.h"
 #include "platform/backend/sdl_gl/gl_shader.h"
 
 #include <epoxy/gl.h>
@@ -31,6 +32,7 @@ class TGLDevice final : public TRenderDevice {
   void SetScissor(const TScissor& scissor) override;
   void Clear(float r, float g, float b, float a) override;
   void Draw(TPrimitive primitive, const TDrawState& state, const TVertex2D* vertices, size_t count) override;
+  void BlurTexture(uint32_t id, int width, int height, int radius, int passes) override;
   void Finish() override;
   std::vector<uint32_t> ReadPixels(int x, int y, int width, int height) override;
 
@@ -61,6 +63,7 @@ class TGLDevice final : public TRenderDevice {
   GLuint FIndexBuffer = 0;
   size_t FIndexQuads = 0;
   GLuint FWhite = 0;
+  TGLBlur FBlur;
   std::unordered_map<GLuint, GLuint> FFramebuffers;  // texture -> framebuffer object
 
   bool FOnScreen = true;

@@ -42,8 +42,7 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, TShaderVariant variant) {
-  const std::string header = "#version 330 core\n#define VARIANT " + std::to_string(static_cast<int>(variant)) + "\n";
+GLuint Compile(GLenum kind, const char* source, const std::string& header) {
   const GLuint shader = glCreateShader(kind);
   const char* parts[2] = {header.c_str(), source};
   glShaderSource(shader, 2, parts, nullptr);
@@ -61,8 +60,13 @@ GLuint Compile(GLenum kind, const char* source, TShaderVariant variant) {
 }  // namespace
 
 GLuint BuildSpriteProgram(TShaderVariant variant) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexSource, variant);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentSource, variant);
+  return BuildProgram("#version 330 core\n#define VARIANT " + std::to_string(static_cast<int>(variant)) + "\n",
+                      kVertexSource, kFragmentSource);
+}
+
+GLuint BuildProgram(const std::string& header, const char* vertexSource, const char* fragmentSource) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, header);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, header);
   GLuint program = 0;
   if (vertex && fragment) {
     program = glCreateProgram();

@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 namespace bsl {
 
 // What the fragment does with the vertex colour.
@@ -16,5 +18,7 @@ enum class TShaderVariant : int {
 // Uniforms: uProjection (scale x, scale y, offset x, offset y), uTexture (unit 0).
 // Returns 0 when compiling or linking fails.
 GLuint BuildSpriteProgram(TShaderVariant variant);
+// A program from the two sources, each preceded by header (the version line and defines); 0 on failure.
+GLuint BuildProgram(const std::string& header, const char* vertexSource, const char* fragmentSource);
 
 }  // namespace bsl
