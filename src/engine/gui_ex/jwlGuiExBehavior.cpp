@@ -63,7 +63,12 @@ void TJWLBehavior::SetText(std::string_view line) {
 
 // [SECTION] Some/Aparece
 
-TJWLBehaviorSomeAparece::TJWLBehaviorSomeAparece(TJWLLayer& layer) : TJWLBehavior(layer, "Some/Aparece") { Switch(); }
+TJWLBehaviorSomeAparece::TJWLBehaviorSomeAparece(TJWLLayer& layer) : TJWLBehavior(layer, "Some/Aparece") { Restart(); }
+
+void TJWLBehaviorSomeAparece::Restart() {
+  FShowing = StartVisible;
+  Switch();
+}
 
 void TJWLBehaviorSomeAparece::ListFields(std::vector<TJWLBehaviorField>& fields) {
   TJWLBehavior::ListFields(fields);
@@ -75,8 +80,6 @@ void TJWLBehaviorSomeAparece::ListFields(std::vector<TJWLBehaviorField>& fields)
 }
 
 void TJWLBehaviorSomeAparece::Switch() {
-  // Each load starts over from StartVisible, so the first switch goes the other way.
-  if (FCounter == 0 && FPeriod == 0) FShowing = StartVisible;
   FShowing = !FShowing;
   std::uniform_real_distribution<float> random(0, 1);
   FPeriod = FShowing ? TimeOn + random(FRandom) * RandomTimeOn : TimeOff + random(FRandom) * RandomTimeOff;

@@ -67,7 +67,7 @@ class TJWLBehaviorSomeAparece : public TJWLBehavior {
   std::string_view ClassName() const override { return "TJWLBehaviorSomeAparece"; }
   bool Update(float frameTime) override;
   void ListFields(std::vector<TJWLBehaviorField>& fields) override;
-  void Loaded() override { Switch(); }
+  void Loaded() override { Restart(); }
 
   float TimeOff = 1, TimeOn = 1, RandomTimeOff = 0, RandomTimeOn = 0;
   bool StartVisible = true;
@@ -76,6 +76,8 @@ class TJWLBehaviorSomeAparece : public TJWLBehavior {
   void SetSeed(uint32_t seed) { FRandom.seed(seed); }
 
  private:
+  // From StartVisible, switched once: a layer that starts visible starts by hiding.
+  void Restart();
   void Switch();
 
   bool FShowing = true;
