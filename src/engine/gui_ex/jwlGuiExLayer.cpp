@@ -212,7 +212,7 @@ void TJWLLayer::DrawLayer(float alphaFactor, bool additive) {
   }
   const TRectf client = GetClientRect();
   const int alpha = static_cast<int>(std::lround(GetFinalAlpha() * alphaFactor * 255));
-  image->Draw(client.Left, client.Top, pattern, Scale(), Rotation(), alpha, FColor->RGB(), true,
+  image->Draw(client.Left, client.Top, pattern, Scale(), Rotation(), alpha, FColor->GetColorRGB(), true,
               additive || FAdditiveBlending ? dfADD : dfNormal, fx, ScaleX(), ScaleY());
 }
 
