@@ -12,6 +12,16 @@
 
 namespace bsl::test {
 
+// The control moved to (x, y) and sized w x h.
+template <class T>
+T& Placed(T& control, float x, float y, float w, float h) {
+  control.SetLeft(x);
+  control.SetTop(y);
+  control.SetWidth(w);
+  control.SetHeight(h);
+  return control;
+}
+
 class TGuiRenderFixture : public TRenderFixture {
  protected:
   void SetUp() override {

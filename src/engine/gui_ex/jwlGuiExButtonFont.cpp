@@ -104,21 +104,29 @@ const TJWLGuiFont& TJWLButtonFont::StateFont() const {
 void TJWLButtonFont::Render() {
   const float alpha = GetFinalAlpha();
   const TRectf rect = PressedRect();
+  RenderBackground(rect, alpha);
+  RenderCaption(rect, alpha);
+}
+
+void TJWLButtonFont::RenderBackground(const TRectf& rect, float alpha) {
+  const TJWLSkinElement* element = StateElement();
+  if (!element) return;
   const TVector2f position{rect.Left, rect.Top};
   const TVector2f size{Width(), Height()};
-  if (const TJWLSkinElement* element = StateElement()) {
-    if (Enabled() && Transition().Active()) {
-      Transition().Render(position, alpha, size);
-    } else {
-      element->Render(position, 0xFFFFFF, alpha, size);
-      const std::string& hoverName = Skin().Name(1);
-      if (HasState(csHover) && Enabled() && FHoverGlow && (hoverName.empty() || hoverName == Skin().Name(0))) {
-        fx_SetBlendMode(FX_BLEND_ADD, true);
-        element->Render(position, 0xFFFFFF, static_cast<float>(FHoverGlowAlpha) / 255.0f * alpha, size);
-        fx_SetBlendMode(FX_BLEND_NORMAL, true);
-      }
-    }
+  if (Enabled() && Transition().Active()) {
+    Transition().Render(position, alpha, size);
+    return;
   }
+  element->Render(position, 0xFFFFFF, alpha, size);
+  const std::string& hoverName = Skin().Name(1);
+  if (HasState(csHover) && Enabled() && FHoverGlow && (hoverName.empty() || hoverName == Skin().Name(0))) {
+    fx_SetBlendMode(FX_BLEND_ADD, true);
+    element->Render(position, 0xFFFFFF, static_cast<float>(FHoverGlowAlpha) / 255.0f * alpha, size);
+    fx_SetBlendMode(FX_BLEND_NORMAL, true);
+  }
+}
+
+void TJWLButtonFont::RenderCaption(const TRectf& rect, float alpha) const {
   const auto margin = [](int32_t m) { return static_cast<float>(m); };
   const TRectf inner = Rectf(rect.Left + margin(FMarginX), rect.Top + margin(FMarginY), rect.Right - margin(FMarginX),
                              rect.Bottom - margin(FMarginY));

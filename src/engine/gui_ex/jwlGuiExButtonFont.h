@@ -52,6 +52,9 @@ class TJWLButtonFont : public TJWLButton {
   void mouseReleased(const TJWLMouseEvent& event) override;
 
  protected:
+  // What lies under the caption: the skin element for the state, with the hover glow.
+  virtual void RenderBackground(const TRectf& rect, float alpha);
+  void RenderCaption(const TRectf& rect, float alpha) const;
   // The client rectangle, one unit down and right while pressed and enabled.
   TRectf PressedRect() const;
   // The font for the state: disabled, hover, else normal, each only when it has a font.
