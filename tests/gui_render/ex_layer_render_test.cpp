@@ -5,6 +5,8 @@
 #include "engine/gui_ex/jwlGuiExLayer.h"
 #include "ex_render_fixture.h"
 
+#include <cmath>
+
 namespace bsl::test {
 namespace {
 
@@ -43,6 +45,22 @@ TEST_F(ExRender, LayerDrawsItsPatternTintedByItsColourUnlessItsBlinkHidesIt) {
   layer.Update(0.01f);
   Draw();
   EXPECT_FALSE(BoxOf(kGreen));
+}
+
+TEST_F(ExRender, GlowDrawsAnAdditiveCopyOfTheLayerAtItsAlpha) {
+  auto& layer = Make<TJWLLayer>(30, 40, 4, 4);
+  layer.Icon().SetImage("white");
+  layer.Color().SetColor(0x646464);  // grey 100
+  layer.Glow(0);
+  for (int frame = 0; frame < 7; ++frame) layer.Update(0.05f);  // near the top of the pulse
+  const auto& glow = static_cast<const TJWLBehaviorGlowAlpha&>(*layer.Behaviors()[0]);
+  ASSERT_GT(glow.GlowAlpha(), 0.5f);
+  const int expected = 100 + static_cast<int>(std::lround(100 * glow.GlowAlpha()));
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(31, 41), Rgba(expected, expected, expected), 4)) << glow.GlowAlpha();
+  for (int frame = 0; frame < 20; ++frame) layer.Update(0.05f);
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(31, 41), Rgba(100, 100, 100)));  // gone
 }
 
 TEST_F(ExRender, LayerWithSeveralPatternsDrawsOnlyAKnownOne) {
