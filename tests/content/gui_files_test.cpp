@@ -10,6 +10,7 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/graphics/jwlText.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
 #include "gui_text.h"
 #include "platform/formats/bsl_image_decode.h"
 #include "support/temp_dir.h"
@@ -86,7 +87,7 @@ class TGuiFileCheck {
   std::string FLabel;
   std::string FDataFolder;
   TJWLImageList FImages;
-  TJWLGuiEngine FEngine;
+  TJWLGuiEngine FEngine{JWLExtendedFactory()};
   std::vector<std::string> FFaults;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/jwlFontList.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiSkin.h"
+#include "platform/bsl_window.h"
 
 #include "pixel_box.h"
 #include "support/font_fixture.h"
@@ -16,6 +17,16 @@
 #include <vector>
 
 namespace bsl::test {
+
+// The control moved to (x, y) and sized w x h.
+template <class T>
+T& Placed(T& control, float x, float y, float w, float h) {
+  control.SetLeft(x);
+  control.SetTop(y);
+  control.SetWidth(w);
+  control.SetHeight(h);
+  return control;
+}
 
 class TGuiRenderFixture : public TRenderFixture {
  protected:
@@ -49,12 +60,7 @@ class TGuiRenderFixture : public TRenderFixture {
   // A control of the registered class, placed at the end of the root's children.
   template <class T>
   T& Add(const char* className, float x, float y, float w, float h) {
-    auto& control = dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot()));
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
-    return control;
+    return Placed(dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot())), x, y, w, h);
   }
 
   void Draw() {

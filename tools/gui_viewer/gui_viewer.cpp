@@ -10,6 +10,7 @@
 #include "engine/graphics/jwlFontList.h"
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
 #include "engine/gui/jwlGuiSkin.h"
 #include "engine/gui/jwlGuiTagTable.h"
 #include "platform/bsl_app.h"
@@ -49,7 +50,7 @@ class TViewer {
   void Load() {
     bsl_Enable(CORRECT_RESOLUTION | COLOR_BUFFER_CLEAR);
     scr_CorrectResolution(kDesignWidth, kDesignHeight);
-    FEngine = std::make_unique<TJWLGuiEngine>();
+    FEngine = std::make_unique<TJWLGuiEngine>(JWLExtendedFactory());
     FEngine->SetImages(&FImages);
     FEngine->SetFonts(&FFonts);
     FSkin = JWLLoadGameSkin(FOptions.DataFolder);

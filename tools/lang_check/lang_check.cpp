@@ -5,6 +5,7 @@
 
 #include "engine/graphics/jwlStream.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (size_t i = 1; i < args.Plain().size(); ++i) {
     const std::string& guiFile = args.Plain()[i];
-    TJWLGuiEngine engine;
+    TJWLGuiEngine engine(JWLExtendedFactory());
     try {
       const std::vector<uint8_t> bytes = JWLLoadFile(guiFile);
       TJWLReader reader(bytes);

@@ -13,18 +13,8 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-TJWLControlFactory ExtendedFactory() {
-  TJWLControlFactory factory = TJWLControlFactory::Standard();
-  JWLAddExtendedControls(factory);
-  return factory;
-}
-
-}  // namespace
-
 TJWLGuiEngineEX::TJWLGuiEngineEX()
-    : TJWLGuiEngine(ExtendedFactory()),
+    : TJWLGuiEngine(JWLExtendedFactory()),
       FParticles(kParticleQuota),
       FParticlesCamera(kParticleQuota, FParticles.Effects()),
       FParticlesManuais(kParticleQuota, FParticles.Effects()),
