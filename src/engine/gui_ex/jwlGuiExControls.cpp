@@ -1,0 +1,50 @@
+// Registration of the extended control set.
+#include "engine/gui_ex/jwlGuiExControls.h"
+
+#include "engine/gui/jwlGuiClass.h"
+#include "engine/gui_ex/jwlGuiCheckBasic.h"
+#include "engine/gui_ex/jwlGuiCheckBoxNew.h"
+#include "engine/gui_ex/jwlGuiContador.h"
+#include "engine/gui_ex/jwlGuiEditNew.h"
+#include "engine/gui_ex/jwlGuiGameContainer.h"
+#include "engine/gui_ex/jwlGuiGameDialog.h"
+#include "engine/gui_ex/jwlGuiLabelStrike.h"
+#include "engine/gui_ex/jwlGuiLabelWriting.h"
+#include "engine/gui_ex/jwlGuiListBoxNew.h"
+#include "engine/gui_ex/jwlGuiPopUp.h"
+#include "engine/gui_ex/jwlGuiSFXAmbience.h"
+#include "engine/gui_ex/jwlGuiSimpleEx.h"
+#include "engine/gui_ex/jwlGuiSliderNew.h"
+#include "engine/gui_ex/jwlGuiWAnimation.h"
+#include "engine/gui_ex/jwlGuiWindowsEx.h"
+
+void JWLAddExtendedControls(TJWLControlFactory& factory) {
+  factory.Add(TJWLLabelWriting::Class);
+  factory.Add(TJWLLabelStrike::Class);
+  factory.Add(TJWLGameContainer::Class);
+  factory.Add(TJWLListBoxNew::Class);
+  factory.Add(TJWLAnimacao::Class);
+  factory.Add(TJWLParticle::Class);
+  factory.Add(TJWLPopUp::Class);
+  factory.Add(TJWLWindowFrame::Class);
+  factory.Add(TJWLWindowBasic::Class);
+  factory.Add(TJWLCheckBoxBasic::Class);
+  factory.Add(TJWLRadioButtonBasic::Class);
+  factory.Add(TJWLDialogEX::Class);
+  factory.Add(TJWLDialogEXModal::Class);
+  factory.Add(TGameDialog::Class);
+  factory.Add(TGameDialogNew::Class);
+  factory.Add(TGameDialogNewStretch::Class);
+  factory.Add(TJWLCheckBoxNew::Class);
+  factory.Add(TJWLEditNew::Class);
+  factory.Add(TJWLRadioBox::Class);
+  factory.Add(TJWLSliderNew::Class);
+  factory.Add(TJWLSliderNewImage::Class);
+  factory.Add(TJWLContador::Class);
+  factory.Add(TWAnimation::Class);
+  factory.Add(TWAnimationObject::Class);
+  factory.Add(TWAnimationFrame::Class);
+  factory.Add(TWAnimationGridPoint::Class);
+  factory.Add(TWAnimationGrid::Class);
+  factory.Add(TJWLSFXAmbience::Class);
+}

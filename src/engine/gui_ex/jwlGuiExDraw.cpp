@@ -1,0 +1,58 @@
+// Pattern drawing for the controls drawn from image pieces.
+#include "engine/gui_ex/jwlGuiExDraw.h"
+
+#include "engine/graphics/jwlImage.h"
+#include "engine/gui/jwlGuiPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+int PatternIndex(TJWLImage* image, std::string_view pattern) {
+  return image ? image->Patterns.IndexOf(pattern) : -1;
+}
+
+uint8_t AlphaByte(float alpha) { return static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+TJWLImage* JWLPictureImage(TJWLGuiPicture& picture, TJWLGuiEngine& engine) {
+  if (!picture.ResolvedImage() && !picture.Image.empty()) picture.Resolve(engine);
+  return picture.ResolvedImage();
+}
+
+TVector2f JWLPatternSize(TJWLImage* image, std::string_view pattern) {
+  const int index = PatternIndex(image, pattern);
+  if (index < 0) return {0, 0};
+  const bslTRect r = image->PatternRect(index);
+  return {r.W, r.H};
+}
+
+bool JWLDrawPattern(TJWLImage* image, std::string_view pattern, const TRectf& rect, float alpha) {
+  const int index = PatternIndex(image, pattern);
+  if (index < 0) return false;
+  image->StrechDraw(rect, TColor4f{1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)}, false, index, 0, false);
+  return true;
+}
+
+void JWLDrawThreePieces(TJWLImage* image, std::string_view prefix, const TRectf& rect, float alpha) {
+  const std::string p(prefix);
+  const TVector2f left = JWLPatternSize(image, p + "left");
+  const TVector2f right = JWLPatternSize(image, p + "right");
+  const int middle = PatternIndex(image, p + "middle");
+  const float height = rect.Bottom - rect.Top;
+  JWLDrawPattern(image, p + "left", Rectf(rect.Left, rect.Top, rect.Left + left.X, rect.Bottom), alpha);
+  JWLDrawPattern(image, p + "right", Rectf(rect.Right - right.X, rect.Top, rect.Right, rect.Bottom), alpha);
+  if (middle < 0) return;
+  const bslTRect piece = image->PatternRect(middle);
+  if (piece.W <= 0) return;
+  const float end = rect.Right - right.X;
+  for (float x = rect.Left + left.X; x < end; x += piece.W) {
+    const float width = std::min(piece.W, end - x);
+    const TRecti area{0, static_cast<int32_t>(std::lround(width)), 0, static_cast<int32_t>(std::lround(height))};
+    image->DrawArea(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(rect.Top)), area, middle, 0xFFFFFF,
+                    AlphaByte(alpha));
+  }
+}
