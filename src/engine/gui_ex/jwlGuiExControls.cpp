@@ -6,6 +6,7 @@
 #include "engine/gui_ex/jwlGuiCheckBoxNew.h"
 #include "engine/gui_ex/jwlGuiContador.h"
 #include "engine/gui_ex/jwlGuiEditNew.h"
+#include "engine/gui_ex/jwlGuiExLayer.h"
 #include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "engine/gui_ex/jwlGuiGameDialog.h"
 #include "engine/gui_ex/jwlGuiLabelStrike.h"
@@ -23,6 +24,7 @@ void JWLAddExtendedControls(TJWLControlFactory& factory) {
   factory.Add(TJWLLabelStrike::Class);
   factory.Add(TJWLGameContainer::Class);
   factory.Add(TJWLListBoxNew::Class);
+  factory.Add(TJWLLayer::Class);
   factory.Add(TJWLAnimacao::Class);
   factory.Add(TJWLParticle::Class);
   factory.Add(TJWLPopUp::Class);

@@ -1,7 +1,7 @@
-// The extended control set registered with a factory.
+// The extended control classes, registered after the standard ones.
 #pragma once
 
 class TJWLControlFactory;
 
-// Adds the extended classes, in their registration order, after the standard ones.
+// Adds every extended class in its registration order.
 void JWLAddExtendedControls(TJWLControlFactory& factory);

@@ -1,0 +1,54 @@
+// An engine whose factory knows the extended classes, with helpers to place controls, run scripts and
+// advance frames.
+#pragma once
+
+#include "engine/gui/jwlGuiContainer.h"
+#include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+inline TJWLControlFactory ExtendedFactory() {
+  TJWLControlFactory factory = TJWLControlFactory::Standard();
+  JWLAddExtendedControls(factory);
+  return factory;
+}
+
+class GuiEx : public ::testing::Test {
+ protected:
+  GuiEx() : Engine(ExtendedFactory()) {
+    Engine.SetViewport({0, 0, 1024, 768});
+    Engine.Script().OnPrint = [this](TJWLScript&, const std::string& text) { Printed.push_back(text); };
+    Engine.Script().OnError = [this](TJWLScript&, const std::string& text) { Printed.push_back("error " + text); };
+    Engine.Init(false);
+  }
+  ~GuiEx() override { Engine.GetRoot().Clear(); }
+
+  template <class T>
+  T& Make(const std::string& name, float x = 0, float y = 0, float w = 100, float h = 50) {
+    auto& control = static_cast<T&>(Engine.GetRoot().Controls().Add(std::make_unique<T>(Engine)));
+    control.SetName(name);
+    control.SetLeft(x);
+    control.SetTop(y);
+    control.SetWidth(w);
+    control.SetHeight(h);
+    return control;
+  }
+  // Runs the chunk after Init, so the script knows the controls made since; returns what it printed.
+  std::vector<std::string> Run(const std::string& text) {
+    Engine.Init(false);
+    Engine.Script().RunString(text);
+    return std::exchange(Printed, {});
+  }
+  // Whole frames of step seconds until seconds have passed.
+  static void Advance(TJWLControl& control, float seconds, float step = 0.05f) {
+    for (float t = 0; t < seconds - step / 2; t += step) control.Update(step);
+  }
+
+  TJWLGuiEngine Engine;
+  std::vector<std::string> Printed;
+};
