@@ -75,7 +75,7 @@ TEST_F(GuiEx, LayerRecordsOfEveryVersionReadTheirFieldsAndWriteThemBack) {
     EXPECT_EQ(layer.AutoBlink().Active, v > 3);
     EXPECT_EQ(layer.AutoBlink().Delay, v >= 32 ? 0.5f : 0.0f);
     EXPECT_EQ(layer.AutoBlink().DelayFinal, v > 32 ? 4.0f : 0.0f);
-    EXPECT_EQ(layer.Color(), v > 11 ? (TJWLColor{0.25f, 0.5f, 0.75f, 1}) : TJWLColor{});
+    EXPECT_EQ(layer.Color(), v > 11 ? (TJWLLayerColor{0.25f, 0.5f, 0.75f, 1}) : TJWLLayerColor{});
     EXPECT_EQ(layer.AdditiveBlending(), v > 17);
     ASSERT_EQ(layer.Behaviors().size(), 1u);
     EXPECT_TRUE(layer.Behaviors()[0]->Saveable);
@@ -231,7 +231,7 @@ TEST_F(GuiEx, LayerScriptProperties) {
   EXPECT_EQ(Run("Layer.Color = 0x80FF0000; Layer.TimeToDie = 2.5; Layer.AdditiveBlending = true;"
                 "Layer.Cursor = 'hand'; Print(Layer.Color, Layer.TimeToDie, Layer.AdditiveBlending, Layer.Cursor)"),
             (Strings{std::to_string(0x80FF0000u), "2.5", "true", "hand"}));
-  EXPECT_EQ(layer.Color(), (TJWLColor{1, 0, 0, 128 / 255.0f}));
+  EXPECT_EQ(layer.Color(), (TJWLLayerColor{1, 0, 0, 128 / 255.0f}));
   EXPECT_EQ(layer.TimeToDie(), 2.5f);
 }
 

@@ -9,11 +9,11 @@ float ByteChannel(uint32_t packed, int shift) { return static_cast<float>((packe
 
 }  // namespace
 
-uint32_t TJWLColor::Packed() const {
+uint32_t TJWLLayerColor::Packed() const {
   return ChannelByte(Alpha) << 24 | ChannelByte(Red) << 16 | ChannelByte(Green) << 8 | ChannelByte(Blue);
 }
 
-void TJWLColor::SetPacked(uint32_t packed) {
+void TJWLLayerColor::SetPacked(uint32_t packed) {
   Alpha = ByteChannel(packed, 24);
   Red = ByteChannel(packed, 16);
   Green = ByteChannel(packed, 8);

@@ -57,7 +57,7 @@ class TJWLLayer : public TJWLLayerBase {
   float TimeToDie() const { return FTimeToDie; }
   // Seconds until the layer dies; 0 for never.
   void SetTimeToDie(float seconds) { FTimeToDie = seconds; }
-  TJWLColor& Color() const { return *FColor; }
+  TJWLLayerColor& Color() const { return *FColor; }
   bool AdditiveBlending() const { return FAdditiveBlending; }
   void SetAdditiveBlending(bool on) { FAdditiveBlending = on; }
 
@@ -86,6 +86,6 @@ class TJWLLayer : public TJWLLayerBase {
   bool FFocusable = true;
   std::string FOnMousePressed;
   float FTimeToDie = 0;
-  std::unique_ptr<TJWLColor> FColor = std::make_unique<TJWLColor>();
+  std::unique_ptr<TJWLLayerColor> FColor = std::make_unique<TJWLLayerColor>();
   bool FAdditiveBlending = false;
 };
