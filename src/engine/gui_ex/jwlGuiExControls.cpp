@@ -6,6 +6,11 @@
 #include "engine/gui_ex/jwlGuiCheckBoxNew.h"
 #include "engine/gui_ex/jwlGuiContador.h"
 #include "engine/gui_ex/jwlGuiEditNew.h"
+#include "engine/gui_ex/jwlGuiSparkles.h"
+#include "engine/gui_ex/jwlGuiLayerVideo.h"
+#include "engine/gui_ex/jwlGuiLayerNavigation.h"
+#include "engine/gui_ex/jwlGuiImagem.h"
+#include "engine/gui_ex/jwlGuiDragObjects.h"
 #include "engine/gui_ex/jwlGuiExLayer.h"
 #include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "engine/gui_ex/jwlGuiGameDialog.h"
@@ -25,6 +30,7 @@ void JWLAddExtendedControls(TJWLControlFactory& factory) {
   factory.Add(TJWLGameContainer::Class);
   factory.Add(TJWLListBoxNew::Class);
   factory.Add(TJWLLayer::Class);
+  factory.Add(TJWLImagem::Class);
   factory.Add(TJWLAnimacao::Class);
   factory.Add(TJWLParticle::Class);
   factory.Add(TJWLPopUp::Class);
@@ -32,9 +38,18 @@ void JWLAddExtendedControls(TJWLControlFactory& factory) {
   factory.Add(TJWLWindowBasic::Class);
   factory.Add(TJWLCheckBoxBasic::Class);
   factory.Add(TJWLRadioButtonBasic::Class);
+  factory.Add(TDragableObject::Class);
+  factory.Add(TDragToPolygon::Class);
+  factory.Add(TJWLLayerParticle::Class);
+  factory.Add(TJWLSparkle::Class);
+  factory.Add(TJWLSparkleNew::Class);
+  factory.Add(TJWLLayerPath::Class);
   factory.Add(TJWLDialogEX::Class);
   factory.Add(TJWLDialogEXModal::Class);
   factory.Add(TGameDialog::Class);
+  factory.Add(TInventoryObject::Class);
+  factory.Add(TDragToPolygonAttach::Class);
+  factory.Add(TDragToPolygonBalanca::Class);
   factory.Add(TGameDialogNew::Class);
   factory.Add(TGameDialogNewStretch::Class);
   factory.Add(TJWLCheckBoxNew::Class);
@@ -43,10 +58,17 @@ void JWLAddExtendedControls(TJWLControlFactory& factory) {
   factory.Add(TJWLSliderNew::Class);
   factory.Add(TJWLSliderNewImage::Class);
   factory.Add(TJWLContador::Class);
+  factory.Add(TAnimation::Class);
   factory.Add(TWAnimation::Class);
   factory.Add(TWAnimationObject::Class);
   factory.Add(TWAnimationFrame::Class);
   factory.Add(TWAnimationGridPoint::Class);
   factory.Add(TWAnimationGrid::Class);
+  factory.Add(TJWLLayerVideo::Class);
+  factory.Add(TJWLLayerVideoMask::Class);
+  factory.Add(TJWLSparkleSuper::Class);
+  factory.Add(TDragToPolygonObject::Class);
+  factory.Add(TJWLLayerNavigation::Class);
+  factory.Add(TJWLLayerNavigationHOScene::Class);
   factory.Add(TJWLSFXAmbience::Class);
 }
