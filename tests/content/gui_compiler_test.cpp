@@ -7,6 +7,7 @@
 #include "common/source_reader.h"
 #include "engine/graphics/jwlStream.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
 #include "gui_text.h"
 #include "support/temp_dir.h"
 
@@ -230,6 +231,49 @@ TEST(GuiCompiler, InputControlsCompileFromTextAndDecompileToTheSameText) {
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Player"), "Text"), "Zoë");
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Modes"), "ItemsText"), "a\r\nb");
   EXPECT_EQ(engine.ComponentByName("ModesBar")->Width(), 128) << "the kind read from the file swaps nothing";
+}
+
+// The extended classes in the text form: every one placed with fields away from their defaults (string
+// lists and polygons included) decompiles to a text that compiles to the same bytes.
+TEST(GuiCompiler, ExtendedControlsCompileFromTextAndDecompileToTheSameBytes) {
+  TJWLControlFactory factory = TJWLControlFactory::Standard();
+  JWLAddExtendedControls(factory);
+  TJWLGuiEngine engine(factory);
+  TJWLGuiProject& p = engine.Project();
+  p.Name = "Extended";
+  const size_t standard = TJWLControlFactory::Standard().Count();
+  for (size_t i = standard; i < factory.Count(); ++i) {
+    const TJWLControlClass& c = *factory.List()[i];
+    TJWLControl& control = *factory.CreateControl(c.Name, engine, p.Root());
+    control.SetName("X" + std::string(c.Name));
+    for (const TJWLControlClass* k : c.Lineage())
+      for (const TJWLPropertyInfo& info : k->Properties) {
+        if (!(info.Flags & pfStored) || !info.Set || k == &TJWLControl::Class || k == &TJWLContainer::Class) continue;
+        switch (info.Type) {
+          case ptBoolean: JWLAssignProperty(control, info, !std::get<bool>(info.Get(control))); break;
+          case ptInteger:
+          case ptByte: JWLAssignProperty(control, info, int64_t{1}); break;
+          case ptSingle: JWLAssignProperty(control, info, 0.75); break;
+          case ptString:
+            if (info.Name == "DestinationPolygon") JWLAssignProperty(control, info, std::string("1 2 3.5 4"));
+            else if (info.Name.starts_with("Items") || info.Name.starts_with("Variaveis"))
+              JWLAssignProperty(control, info, std::string("key\nmap\n"));
+            else if (info.Name != "Path" && info.Name != "ItemsText" && info.Name != "Behaviors" &&
+                     info.Name != "OnMousePressed")
+              JWLAssignProperty(control, info, std::string("v ") + std::string(info.Name));
+            break;
+          default: break;
+        }
+      }
+  }
+  const std::vector<uint8_t> bytes = ReadAndWrite(p.SaveToBytes(), factory);
+  const std::string text = DecompileGui(bytes, factory);
+  const std::vector<uint8_t> compiled = CompileGuiText(text, "extended.gui", factory);
+  EXPECT_EQ(DecompileGui(compiled, factory), text);
+  EXPECT_TRUE(compiled == bytes);
+  for (const char* line : {"control TJWLRadioBox XTJWLRadioBox\n", "  Group 1\n", "  DestinationPolygon \"1 2 3.5 4\"\n",
+                           "  ItemsNaCena <<END\n  key\n  map\n  END\n", "  Strike yes\n", "  PatternName \"v PatternName\"\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
 // Each source is a whole file; the message is the compiler's, file:line:column first.
