@@ -1,12 +1,24 @@
 // Fuzzes the GUI file reader: a file either loads whole or is refused leaving the engine's project as it
 // was; what loads takes events and a frame, and saves to bytes that read back to the same bytes.
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+// The standard classes and the extended ones, as the game's screens know them.
+TJWLControlFactory Factory() {
+  TJWLControlFactory factory = TJWLControlFactory::Standard();
+  JWLAddExtendedControls(factory);
+  return factory;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJWLGuiEngine engine;
+  TJWLGuiEngine engine(Factory());
   if (!engine.LoadFromBytes({data, size}, "fuzz.jwlgui")) {
     if (engine.GetRoot().Controls().Count() != 0) __builtin_trap();
     return 0;
@@ -19,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.Update(0.02f);
   engine.Render();
   const std::vector<uint8_t> saved = engine.Project().SaveToBytes();
-  TJWLGuiEngine again;
+  TJWLGuiEngine again(Factory());
   if (!again.LoadFromBytes(saved, "saved.jwlgui")) __builtin_trap();
   if (again.Project().SaveToBytes() != saved) __builtin_trap();
   return 0;
