@@ -12,6 +12,16 @@
 
 namespace bsl::test {
 
+// Places a control.
+template <class T>
+T& SetBounds(T& control, float x, float y, float w, float h) {
+  control.SetLeft(x);
+  control.SetTop(y);
+  control.SetWidth(w);
+  control.SetHeight(h);
+  return control;
+}
+
 class TGuiRenderFixture : public TRenderFixture {
  protected:
   void SetUp() override {

@@ -10,6 +10,7 @@
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_window.h"
 
+#include "gui_render_fixture.h"
 #include "support/font_fixture.h"
 #include "support/render_fixture.h"
 
@@ -44,12 +45,7 @@ class GuiWindowRender : public TRenderFixture {
   }
   template <class T>
   T& Add(const char* className, float x, float y, float w, float h) {
-    auto& control = dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot()));
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
-    return control;
+    return SetBounds(dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot())), x, y, w, h);
   }
   void Draw() {
     scr_Clear();

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlImage.h"
 #include "engine/gui/jwlGuiPicture.h"
+#include "platform/bsl_render2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,17 @@ TVector2f JWLPatternSize(TJWLImage* image, std::string_view pattern) {
 }
 
 bool JWLDrawPattern(TJWLImage* image, std::string_view pattern, const TRectf& rect, float alpha) {
-  const int index = PatternIndex(image, pattern);
-  if (index < 0) return false;
-  image->StrechDraw(rect, TColor4f{1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)}, false, index, 0, false);
+  return JWLDrawPattern(image, PatternIndex(image, pattern), rect, alpha);
+}
+
+bool JWLDrawPattern(TJWLImage* image, int index, const TRectf& rect, float alpha) {
+  if (!image || index < 0 || index >= std::max(image->Patterns.Count(), 1) || !image->Texture()) return false;
+  const bslTRect source = image->PatternRect(index);
+  if (source.W <= 0 || source.H <= 0) return false;
+  // The platform scales a quad about its centre: the unscaled quad goes where its centre is the rectangle's.
+  fx2d_SetScale((rect.Right - rect.Left) / source.W, (rect.Bottom - rect.Top) / source.H);
+  csprite2d_Draw(image->Texture(), (rect.Left + rect.Right - source.W) / 2, (rect.Top + rect.Bottom - source.H) / 2,
+                 source.W, source.H, 0, source, AlphaByte(alpha), FX_BLEND | FX2D_SCALE);
   return true;
 }
 

@@ -28,7 +28,8 @@ void TJWLLabelStrike::Render() {
   const TRectf client = GetClientRect();
   const float x = (client.Left + client.Right - width) / 2;
   const float y = (client.Top + client.Bottom - StrikeHeight) / 2;
-  const uint32_t color = Font().Color1;
+  // The font's colours hold red in the low byte; the drawing calls take it high.
+  const uint32_t color = ColorToRGB(Color4f(Font().Color1, 1));
   const auto alpha = static_cast<uint8_t>(std::lround(GetFinalAlpha() * 255));
-  pr2d_Rect(x, y, width, StrikeHeight, color & 0xFFFFFF, alpha, PR2D_FILL);
+  pr2d_Rect(x, y, width, StrikeHeight, color, alpha, PR2D_FILL);
 }

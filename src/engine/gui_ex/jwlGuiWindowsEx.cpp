@@ -36,10 +36,7 @@ const TJWLControlClass TJWLDialogEXModal::Class = {"TJWLDialogEXModal", &TJWLDia
 
 void JWLDrawBackPicture(TJWLControl& control, TJWLGuiPicture& picture) {
   TJWLImage* image = JWLPictureImage(picture, control.Engine());
-  if (!image) return;
-  const TRectf client = control.GetClientRect();
-  image->StrechDraw(client, TColor4f{1, 1, 1, control.GetFinalAlpha()}, false, std::max(picture.PatternIndex(), 0),
-                    0, false);
+  JWLDrawPattern(image, std::max(picture.PatternIndex(), 0), control.GetClientRect(), control.GetFinalAlpha());
 }
 
 void TJWLWindowFrame::Render() {
