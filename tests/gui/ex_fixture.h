@@ -1,10 +1,12 @@
-// An engine whose factory knows the extended classes, with helpers to place controls, run scripts and
+// An engine whose factory knows the extended classes and whose only font is the sample (no texture), with helpers to place controls, run scripts and
 // advance frames.
 #pragma once
 
+#include "engine/graphics/jwlFontList.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExControls.h"
+#include "support/font_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,10 @@ T& Place(T& control, const std::string& name, float x, float y, float w, float h
 class GuiEx : public ::testing::Test {
  protected:
   GuiEx() : Engine(ExtendedFactory()) {
+    auto font = std::make_unique<TJWLFont>();
+    font_fixture::FillSample(*font);
+    Fonts.Add(std::move(font));
+    Engine.SetFonts(&Fonts);
     Engine.SetViewport({0, 0, 1024, 768});
     Engine.Script().OnPrint = [this](TJWLScript&, const std::string& text) { Printed.push_back(text); };
     Engine.Script().OnError = [this](TJWLScript&, const std::string& text) { Printed.push_back("error " + text); };
@@ -54,6 +60,7 @@ class GuiEx : public ::testing::Test {
     for (float t = 0; t < seconds - step / 2; t += step) control.Update(step);
   }
 
+  TJWLFontList Fonts;
   TJWLGuiEngine Engine;
   std::vector<std::string> Printed;
 };

@@ -48,7 +48,7 @@ std::vector<uint8_t> LayerBytes(uint32_t v, const std::string& behaviorClass = "
     w.WriteByte(0x55);
   }
   if (v > 11)
-    for (float f : {0.25f, 0.5f, 0.75f, 1.0f}) w.WriteSingle(f);
+    for (float f : {0.25f, 0.5f, 0.75f, 0.5f}) w.WriteSingle(f);
   if (v > 17) w.WriteBoolean(true);
   if (v >= 30 && v < 40) w.WriteString("hand");
   return w.Bytes();
@@ -58,7 +58,7 @@ auto Fields(const TJWLLayer& l) {
   const TAutoBlink& b = l.AutoBlink();
   return std::make_tuple(l.Icon().Image, l.CursorEye(), l.Cursor(), l.AfterRender(), l.BeforeRender(),
                          l.OnMousePressed(), l.Focusable(), b.Time, b.Active, b.Delay, b.DelayFinal,
-                         l.Color().Packed(), l.AdditiveBlending(), l.BehaviorsText());
+                         l.Color().GetColorRGB(), l.Color().Color.Alpha, l.AdditiveBlending(), l.BehaviorsText());
 }
 
 TEST_F(GuiEx, LayerRecordsOfEveryVersionReadTheirFieldsAndWriteThemBack) {
@@ -75,7 +75,10 @@ TEST_F(GuiEx, LayerRecordsOfEveryVersionReadTheirFieldsAndWriteThemBack) {
     EXPECT_EQ(layer.AutoBlink().Active, v > 3);
     EXPECT_EQ(layer.AutoBlink().Delay, v >= 32 ? 0.5f : 0.0f);
     EXPECT_EQ(layer.AutoBlink().DelayFinal, v > 32 ? 4.0f : 0.0f);
-    EXPECT_EQ(layer.Color(), v > 11 ? (TJWLLayerColor{0.25f, 0.5f, 0.75f, 1}) : TJWLLayerColor{});
+    const TColor4f expected = v > 11 ? Color4f(0.25f, 0.5f, 0.75f, 0.5f) : clrWhite;
+    EXPECT_EQ(std::tie(layer.Color().Color.Red, layer.Color().Color.Green, layer.Color().Color.Blue,
+                       layer.Color().Color.Alpha),
+              std::tie(expected.Red, expected.Green, expected.Blue, expected.Alpha));
     EXPECT_EQ(layer.AdditiveBlending(), v > 17);
     ASSERT_EQ(layer.Behaviors().size(), 1u);
     EXPECT_TRUE(layer.Behaviors()[0]->Saveable);
@@ -228,10 +231,13 @@ TEST_F(GuiEx, LayerDiesWhenItsTimeRunsOut) {
 
 TEST_F(GuiEx, LayerScriptProperties) {
   auto& layer = Make<TJWLLayer>("Layer");
-  EXPECT_EQ(Run("Layer.Color = 0x80FF0000; Layer.TimeToDie = 2.5; Layer.AdditiveBlending = true;"
+  layer.Color().Color.Alpha = 0.5f;
+  // The packed colour has red in its low byte; the colour's alpha stays.
+  EXPECT_EQ(Run("Layer.Color = 0x0000FF; Layer.TimeToDie = 2.5; Layer.AdditiveBlending = true;"
                 "Layer.Cursor = 'hand'; Print(Layer.Color, Layer.TimeToDie, Layer.AdditiveBlending, Layer.Cursor)"),
-            (Strings{std::to_string(0x80FF0000u), "2.5", "true", "hand"}));
-  EXPECT_EQ(layer.Color(), (TJWLLayerColor{1, 0, 0, 128 / 255.0f}));
+            (Strings{"255", "2.5", "true", "hand"}));
+  EXPECT_EQ(layer.Color().GetColorRGB(), 0xFF0000u);
+  EXPECT_EQ(layer.Color().Color.Alpha, 0.5f);
   EXPECT_EQ(layer.TimeToDie(), 2.5f);
 }
 

@@ -48,7 +48,7 @@ class ExMiscRender : public TGuiRenderFixture {
   }
   template <class T>
   T& Add(float x, float y, float w, float h) {
-    return SetBounds(static_cast<T&>(Engine.GetRoot().Controls().Add(std::make_unique<T>(Engine))), x, y, w, h);
+    return Placed(static_cast<T&>(Engine.GetRoot().Controls().Add(std::make_unique<T>(Engine))), x, y, w, h);
   }
   void Draw() {
     scr_Clear();

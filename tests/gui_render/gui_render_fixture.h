@@ -12,9 +12,9 @@
 
 namespace bsl::test {
 
-// Places a control.
+// The control moved to (x, y) and sized w x h.
 template <class T>
-T& SetBounds(T& control, float x, float y, float w, float h) {
+T& Placed(T& control, float x, float y, float w, float h) {
   control.SetLeft(x);
   control.SetTop(y);
   control.SetWidth(w);

@@ -45,7 +45,7 @@ class GuiWindowRender : public TRenderFixture {
   }
   template <class T>
   T& Add(const char* className, float x, float y, float w, float h) {
-    return SetBounds(dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot())), x, y, w, h);
+    return Placed(dynamic_cast<T&>(*Engine.Factory().CreateControl(className, Engine, Engine.GetRoot())), x, y, w, h);
   }
   void Draw() {
     scr_Clear();

@@ -55,9 +55,11 @@ class TJWLButton : public TJWLControl, public TJWLCaptioned {
   void mousePressed(const TJWLMouseEvent& event) override;
   void mouseReleased(const TJWLMouseEvent& event) override;
 
- private:
+ protected:
   // The element for the current state; null when the skin lacks it.
   const TJWLSkinElement* StateElement() const;
+
+ private:
   void Click();
 
   std::unique_ptr<TJWLGuiFont> FFont;

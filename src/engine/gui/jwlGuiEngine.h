@@ -132,6 +132,7 @@ class TJWLGuiEngine {
   std::vector<TJWLControl*>& Listeners() { return FListeners; }
   TVector2f MousePos() const { return FMousePos; }
   void SetMousePos(TVector2f p) { FMousePos = p; }
+  TVector2f MousePosCamera() const { return FMousePosCamera; }
   void SetMousePosCamera(TVector2f p) { FMousePosCamera = p; }
   float TravaGuiTickCont() const { return FTravaGuiTickCont; }
   void SetTravaGuiTickCont(float seconds) { FTravaGuiTickCont = seconds; }

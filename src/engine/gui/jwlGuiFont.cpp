@@ -24,14 +24,25 @@ void TJWLGuiFont::SetName(const std::string& name) {
   FFont = FControl->Engine().SelectOrLoadFont(name);
 }
 
+namespace {
+
+TColor4f Faded(uint32_t packed, float alpha) {
+  return Color4f(packed, static_cast<float>(GetAValue(packed)) / 255.0f * alpha);
+}
+
+}  // namespace
+
+TRectf TJWLGuiFont::Moved(const TRectf& rect) const {
+  return Rectf(rect.Left + Offset.X, rect.Top + Offset.Y, rect.Right + Offset.X, rect.Bottom + Offset.Y);
+}
+
 void TJWLGuiFont::TextOut(const TRectf& rect, const std::string& text, TJWLTextAlign align, float alpha,
                           float scale) const {
-  if (!FFont) return;
-  const auto faded = [alpha](uint32_t packed) {
-    return Color4f(packed, static_cast<float>(GetAValue(packed)) / 255.0f * alpha);
-  };
-  const TRectf moved = Rectf(rect.Left + Offset.X, rect.Top + Offset.Y, rect.Right + Offset.X, rect.Bottom + Offset.Y);
-  FFont->TextOut(moved, text, align, faded(Color1), faded(Color2), scale);
+  if (FFont) FFont->TextOut(Moved(rect), text, align, Faded(Color1, alpha), Faded(Color2, alpha), scale);
+}
+
+void TJWLGuiFont::WrapOut(const TRectf& rect, const std::string& text, TJWLAlign align, float alpha, float scale) const {
+  if (FFont) FFont->WrapTextCenter(Moved(rect), text, align, Faded(Color1, alpha), Faded(Color2, alpha), -1, scale);
 }
 
 bool TJWLGuiFont::PushProperty(TJWLScriptProperty& prop) {

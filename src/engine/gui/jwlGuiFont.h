@@ -34,11 +34,15 @@ class TJWLGuiFont : public TJWLScriptable {
 
   // The text in this style: moved by Offset, its colours faded by alpha; nothing without a font.
   void TextOut(const TRectf& rect, const std::string& text, TJWLTextAlign align, float alpha, float scale) const;
+  // Word-wrapped and centred vertically in the rectangle, likewise.
+  void WrapOut(const TRectf& rect, const std::string& text, TJWLAlign align, float alpha, float scale) const;
 
   bool PushProperty(TJWLScriptProperty& prop) override;
   bool ReadProperty(TJWLScriptProperty& prop) override;
 
  private:
+  TRectf Moved(const TRectf& rect) const;
+
   TJWLControl* FControl;
   std::string FName;
   TJWLFont* FFont = nullptr;

@@ -7,6 +7,8 @@
 #include "engine/script/jwlScriptProperty.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace jwl_font_piece {
 
@@ -37,24 +39,28 @@ void SetColor(TJWLControl& c, const TJWLPropertyValue& v) {
 
 }  // namespace jwl_font_piece
 
-// Style: a const member function of C returning the control's TJWLGuiFont&.
+// Style: a const member function of C returning the control's TJWLGuiFont&. A control with several
+// styles names each by its prefix ("FontHover": "FontHoverName", ..., and the script object "FontHover").
 template <class C, auto Style>
-std::span<const TJWLPropertyInfo> JWLFontProperties() {
+std::span<const TJWLPropertyInfo> JWLFontProperties(std::string_view prefix = "Font") {
   using namespace jwl_font_piece;
   constexpr uint8_t kStored = pfStored | pfDebug;
+  static const std::string kNames[] = {std::string(prefix) + "Name", std::string(prefix) + "Color1",
+                                       std::string(prefix) + "Color2", std::string(prefix) + "OffsetX",
+                                       std::string(prefix) + "OffsetY", std::string(prefix)};
   static const TJWLPropertyInfo kList[] = {
-      {"FontName", ptString, [](const TJWLControl& c) -> TJWLPropertyValue { return Of<C, Style>(c).Name(); },
+      {kNames[0], ptString, [](const TJWLControl& c) -> TJWLPropertyValue { return Of<C, Style>(c).Name(); },
        [](TJWLControl& c, const TJWLPropertyValue& v) { Of<C, Style>(c).SetName(std::get<std::string>(v)); },
        std::string(), {}, {}, {}, kStored},
-      {"FontColor1", ptColor, &GetColor<C, Style, &TJWLGuiFont::Color1>, &SetColor<C, Style, &TJWLGuiFont::Color1>,
+      {kNames[1], ptColor, &GetColor<C, Style, &TJWLGuiFont::Color1>, &SetColor<C, Style, &TJWLGuiFont::Color1>,
        int64_t{0xFFFFFFFF}, {}, {}, {}, kStored},
-      {"FontColor2", ptColor, &GetColor<C, Style, &TJWLGuiFont::Color2>, &SetColor<C, Style, &TJWLGuiFont::Color2>,
+      {kNames[2], ptColor, &GetColor<C, Style, &TJWLGuiFont::Color2>, &SetColor<C, Style, &TJWLGuiFont::Color2>,
        int64_t{0xFFFFFFFF}, {}, {}, {}, kStored},
-      {"FontOffsetX", ptSingle, &GetOffset<C, Style, &TVector2f::X>, &SetOffset<C, Style, &TVector2f::X>, 0.0, {}, {},
+      {kNames[3], ptSingle, &GetOffset<C, Style, &TVector2f::X>, &SetOffset<C, Style, &TVector2f::X>, 0.0, {}, {},
        {}, kStored},
-      {"FontOffsetY", ptSingle, &GetOffset<C, Style, &TVector2f::Y>, &SetOffset<C, Style, &TVector2f::Y>, 0.0, {}, {},
+      {kNames[4], ptSingle, &GetOffset<C, Style, &TVector2f::Y>, &SetOffset<C, Style, &TVector2f::Y>, 0.0, {}, {},
        {}, kStored},
-      JWLObjectProperty("Font", [](TJWLControl& c, TJWLScriptProperty& prop) {
+      JWLObjectProperty(kNames[5], [](TJWLControl& c, TJWLScriptProperty& prop) {
         JWLPushFont(prop.LuaState(), &Of<C, Style>(c));
       }),
   };

@@ -8,6 +8,8 @@
 #include "engine/script/jwlScriptProperty.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace jwl_picture_piece {
 
@@ -18,19 +20,23 @@ TJWLGuiPicture& Of(const TJWLControl& control) {
 
 }  // namespace jwl_picture_piece
 
-// Picture: a const member function of C returning the control's TJWLGuiPicture&.
+// Picture: a const member function of C returning the control's TJWLGuiPicture&. A control with several
+// pictures names the others by a prefix ("ImagemItem": "ImagemItemImageName", "ImagemItemPatternName" and
+// the script object "ImagemItem").
 template <class C, auto Picture>
-std::span<const TJWLPropertyInfo> JWLPictureProperties() {
+std::span<const TJWLPropertyInfo> JWLPictureProperties(std::string_view prefix = "") {
   using jwl_picture_piece::Of;
   constexpr uint8_t kStored = pfStored | pfDebug;
+  static const std::string kNames[] = {std::string(prefix) + "ImageName", std::string(prefix) + "PatternName",
+                                       prefix.empty() ? std::string("Image") : std::string(prefix)};
   static const TJWLPropertyInfo kList[] = {
-      {"ImageName", ptString, [](const TJWLControl& c) -> TJWLPropertyValue { return Of<C, Picture>(c).Image; },
+      {kNames[0], ptString, [](const TJWLControl& c) -> TJWLPropertyValue { return Of<C, Picture>(c).Image; },
        [](TJWLControl& c, const TJWLPropertyValue& v) { Of<C, Picture>(c).SetImage(std::get<std::string>(v)); },
        std::string(), {}, {}, {}, kStored},
-      {"PatternName", ptString, [](const TJWLControl& c) -> TJWLPropertyValue { return Of<C, Picture>(c).Pattern; },
+      {kNames[1], ptString, [](const TJWLControl& c) -> TJWLPropertyValue { return Of<C, Picture>(c).Pattern; },
        [](TJWLControl& c, const TJWLPropertyValue& v) { Of<C, Picture>(c).SetPattern(std::get<std::string>(v)); },
        std::string(), {}, {}, {}, kStored},
-      JWLObjectProperty("Image", [](TJWLControl& c, TJWLScriptProperty& prop) {
+      JWLObjectProperty(kNames[2], [](TJWLControl& c, TJWLScriptProperty& prop) {
         JWLPushPicture(prop.LuaState(), &Of<C, Picture>(c));
       }),
   };

@@ -4,7 +4,7 @@
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 #include "engine/gui_ex/jwlGuiRadioGroup.h"
 
 namespace {

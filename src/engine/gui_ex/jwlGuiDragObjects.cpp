@@ -2,7 +2,7 @@
 #include "engine/gui_ex/jwlGuiDragObjects.h"
 
 #include "engine/gui/jwlGuiPolygonRecord.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/gui_ex/jwlGuiEditNew.h"
 
 #include "engine/gui_ex/jwlGuiExDraw.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
 

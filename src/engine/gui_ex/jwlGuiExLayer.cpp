@@ -127,6 +127,31 @@ const std::vector<TJWLPropertyInfo> kLayer =
 
 }  // namespace
 
+void JWLDrawLayerPicture(const TJWLControl& control, TJWLImage& image, int pattern, TVector2f at, float scale,
+                         const TJWLColor& color, bool additive, float alphaFactor) {
+  uint32_t fx = FX_BLEND;
+  if (control.Rotation() != 0) {
+    fx2d_SetRotatingPivot(static_cast<float>(control.Pivot().X), static_cast<float>(control.Pivot().Y));
+    fx |= FX2D_RPIVOT;
+  }
+  const int alpha = static_cast<int>(std::lround(control.GetFinalAlpha() * alphaFactor * 255));
+  image.Draw(at.X, at.Y, pattern, scale, control.Rotation(), alpha, color.GetColorRGB(), true,
+             additive ? dfADD : dfNormal, fx, control.ScaleX(), control.ScaleY());
+}
+
+int JWLLayerPattern(const TJWLGuiPicture& picture, const TJWLImage& image) {
+  const int patterns = image.Patterns.Count();
+  if (patterns <= 1) return 0;
+  const int pattern = picture.PatternIndex();
+  return pattern < patterns ? pattern : -1;
+}
+
+void JWLCentrePivot(TJWLControl& control, const TJWLGuiPicture& picture) {
+  if (!control.Pivot().Center || !picture.ResolvedImage()) return;
+  control.Pivot().X = static_cast<int32_t>(std::lround(picture.Width() * control.Scale() * control.ScaleX() / 2));
+  control.Pivot().Y = static_cast<int32_t>(std::lround(picture.Height() * control.Scale() * control.ScaleY() / 2));
+}
+
 const TJWLControlClass TJWLLayerBase::Class = {"TJWLLayerBase", &TJWLPicture::Class, &JWLCreateControl<TJWLLayerBase>,
                                                kLayerBase};
 const TJWLControlClass TJWLLayer::Class = {"TJWLLayer", &TJWLLayerBase::Class, &JWLCreateControl<C>, kLayer};
@@ -179,11 +204,7 @@ void TJWLLayer::Update(float frameTime) {
   }
   for (size_t i = FBehaviors.size(); i-- > 0;)
     if (FBehaviors[i]->Update(frameTime)) FBehaviors.erase(FBehaviors.begin() + static_cast<std::ptrdiff_t>(i));
-  const TJWLGuiPicture& picture = Icon();
-  if (Pivot().Center && picture.ResolvedImage()) {
-    Pivot().X = static_cast<int32_t>(std::lround(picture.Width() * Scale() * ScaleX() / 2));
-    Pivot().Y = static_cast<int32_t>(std::lround(picture.Height() * Scale() * ScaleY() / 2));
-  }
+  JWLCentrePivot(*this, Icon());
 }
 
 void TJWLLayer::Render() {
@@ -194,26 +215,23 @@ void TJWLLayer::Render() {
 }
 
 void TJWLLayer::RenderLayer() {
-  if (!FAutoBlink.Active || (FAutoBlink.Visible() && Visible())) DrawLayer();
+  if (BlinkShows()) DrawLayer();
 }
 
 void TJWLLayer::DrawLayer(float alphaFactor, bool additive) {
+  const TRectf client = GetClientRect();
+  DrawLayerAt({client.Left, client.Top}, alphaFactor, additive);
+}
+
+void TJWLLayer::DrawLayerAt(TVector2f at, float alphaFactor, bool additive) {
   TJWLGuiPicture& picture = Icon();
   if (!picture.ResolvedImage()) picture.Resolve(Engine());
   TJWLImage* image = picture.ResolvedImage();
   if (!image) return;
-  const int patterns = image->Patterns.Count();
-  const int pattern = patterns <= 1 ? 0 : picture.PatternIndex();
-  if (pattern < 0 || (patterns > 1 && pattern >= patterns)) return;
-  uint32_t fx = FX_BLEND;
-  if (Rotation() != 0) {
-    fx2d_SetRotatingPivot(static_cast<float>(Pivot().X), static_cast<float>(Pivot().Y));
-    fx |= FX2D_RPIVOT;
-  }
-  const TRectf client = GetClientRect();
-  const int alpha = static_cast<int>(std::lround(GetFinalAlpha() * alphaFactor * 255));
-  image->Draw(client.Left, client.Top, pattern, Scale(), Rotation(), alpha, FColor->RGB(), true,
-              additive || FAdditiveBlending ? dfADD : dfNormal, fx, ScaleX(), ScaleY());
+  const int pattern = LayerPattern(*image);
+  if (pattern < 0) return;
+  JWLDrawLayerPicture(*this, *image, pattern, at, LayerScale(*image), *FColor, additive || FAdditiveBlending,
+                      alphaFactor);
 }
 
 void TJWLLayer::mousePressed(const TJWLMouseEvent& event) {

@@ -11,6 +11,18 @@
 #include <string>
 #include <vector>
 
+class TJWLImage;
+
+// A layer's way of drawing a picture, shared with the containers drawn like layers: the pattern at
+// (x, y) with the control's scales, rotation about its pivot, the colour and the final alpha times
+// alphaFactor, additively when asked.
+void JWLDrawLayerPicture(const TJWLControl& control, TJWLImage& image, int pattern, TVector2f at, float scale,
+                         const TJWLColor& color, bool additive, float alphaFactor);
+// The pattern a layer draws: 0 when the image has at most one, else the picture's when valid, else -1.
+int JWLLayerPattern(const TJWLGuiPicture& picture, const TJWLImage& image);
+// Centred pivots follow the picture's scaled size.
+void JWLCentrePivot(TJWLControl& control, const TJWLGuiPicture& picture);
+
 class TJWLLayerBase : public TJWLPicture {
  public:
   static const TJWLControlClass Class;
@@ -57,7 +69,7 @@ class TJWLLayer : public TJWLLayerBase {
   float TimeToDie() const { return FTimeToDie; }
   // Seconds until the layer dies; 0 for never.
   void SetTimeToDie(float seconds) { FTimeToDie = seconds; }
-  TJWLLayerColor& Color() const { return *FColor; }
+  TJWLColor& Color() const { return *FColor; }
   bool AdditiveBlending() const { return FAdditiveBlending; }
   void SetAdditiveBlending(bool on) { FAdditiveBlending = on; }
 
@@ -68,6 +80,8 @@ class TJWLLayer : public TJWLLayerBase {
   // The picture at the client position with the layer's scale, rotation, pivot and colour, at alpha
   // (a fraction of the final alpha), additively when asked or when AdditiveBlending is set.
   void DrawLayer(float alphaFactor = 1, bool additive = false);
+  // Likewise at another place.
+  void DrawLayerAt(TVector2f at, float alphaFactor = 1, bool additive = false);
 
   bool GetFocusable() const override { return FFocusable; }
   void Update(float frameTime) override;
@@ -79,6 +93,11 @@ class TJWLLayer : public TJWLLayerBase {
  protected:
   // Drawing the layer itself, between the script hooks and the behaviours.
   virtual void RenderLayer();
+  // False while a running blink hides the layer.
+  bool BlinkShows() const { return !FAutoBlink.Active || (FAutoBlink.Visible() && Visible()); }
+  // What DrawLayer draws: the pattern (-1: nothing) and the scale.
+  virtual int LayerPattern(const TJWLImage& image) const { return JWLLayerPattern(Icon(), image); }
+  virtual float LayerScale(const TJWLImage&) const { return Scale(); }
 
  private:
   TAutoBlink FAutoBlink;
@@ -86,6 +105,6 @@ class TJWLLayer : public TJWLLayerBase {
   bool FFocusable = true;
   std::string FOnMousePressed;
   float FTimeToDie = 0;
-  std::unique_ptr<TJWLLayerColor> FColor = std::make_unique<TJWLLayerColor>();
+  std::unique_ptr<TJWLColor> FColor = std::make_unique<TJWLColor>();
   bool FAdditiveBlending = false;
 };

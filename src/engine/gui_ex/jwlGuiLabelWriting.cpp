@@ -1,7 +1,7 @@
 // The typewriter label's class entry.
 #include "engine/gui_ex/jwlGuiLabelWriting.h"
 
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/graphics/jwlImage.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 #include "platform/bsl_render2d.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include "engine/gui/jwlGuiRange.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
 

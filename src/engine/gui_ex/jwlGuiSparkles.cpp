@@ -2,7 +2,7 @@
 #include "engine/gui_ex/jwlGuiSparkles.h"
 
 #include "engine/graphics/jwlStream.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/gui/jwlGuiAnimator.h"
 #include "engine/gui/jwlGuiControlDraw.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
-#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExRecord.h"
 #include "platform/bsl_render2d.h"
 
 #include <cmath>

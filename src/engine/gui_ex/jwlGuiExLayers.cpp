@@ -1,0 +1,128 @@
+// Class entries and the drawing of the layers built on TJWLLayer.
+#include "engine/gui_ex/jwlGuiExLayers.h"
+
+#include "engine/graphics/jwlImage.h"
+#include "engine/gui/jwlGuiPictureProperties.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr uint8_t kStored = pfStored | pfDebug;
+
+template <class C, auto Get, auto Set>
+TJWLPropertyInfo Field(std::string_view name, TJWLPropertyType type, TJWLPropertyValue def, uint32_t version = 0,
+                       uint8_t flags = kStored) {
+  return {name, type, &JWLGetter<C, Get>, &JWLSetter<C, Set>, std::move(def), {}, {}, {}, flags, version};
+}
+
+using G = TJWLLayerGoto;
+const TJWLPropertyInfo kGoto[] = {
+    Field<G, &G::LevelName, &G::SetLevelName>("LevelName", ptString, std::string()),
+    Field<G, &G::Angle, &G::SetAngle>("Angle", ptInteger, int64_t{0}),
+};
+
+using A = TJWLLayerAnim;
+const TJWLPropertyInfo kAnim[] = {
+    Field<A, &A::Speed, &A::SetSpeed>("Speed", ptSingle, 10.0),
+    Field<A, &A::Looped, &A::SetLooped>("Looped", ptBoolean, true),
+    Field<A, &A::AnimName, &A::SetAnimName>("AnimName", ptString, std::string()),
+};
+
+using P = TJWLLayerParallax;
+constexpr uint8_t kScript = pfScriptable | pfListed;
+const TJWLPropertyInfo kParallax[] = {
+    Field<P, &P::SpeedX, &P::SetSpeedX>("SpeedX", ptSingle, 0.0),
+    Field<P, &P::SpeedY, &P::SetSpeedY>("SpeedY", ptSingle, 0.0),
+    Field<P, &P::Active, &P::SetActive>("Active", ptBoolean, false, 0, pfAll),
+    Field<P, &P::PositionX, &P::SetPositionX>("PositionX", ptSingle, 0.0, 39, pfAll),
+    Field<P, &P::PositionY, &P::SetPositionY>("PositionY", ptSingle, 0.0, 39),
+    Field<P, &P::SpeedX, &P::SetSpeedX>("MoveX", ptSingle, 0.0, 0, kScript),
+    Field<P, &P::SpeedY, &P::SetSpeedY>("MoveY", ptSingle, 0.0, 0, kScript),
+};
+
+using I = TJWLLayerGetItem;
+const TJWLPropertyInfo kGetItemOwn[] = {
+    Field<I, &I::ClosePopUp, &I::SetClosePopUp>("ClosePopUp", ptBoolean, false, 90),
+};
+const std::vector<TJWLPropertyInfo> kGetItem =
+    JWLJoinProperties({JWLPictureProperties<I, &I::ImagemAnimacao>("ImagemAnimacao"),
+                       JWLPictureProperties<I, &I::ImagemItem>("ImagemItem"), kGetItemOwn});
+
+using S = TCoolSprite;
+const TJWLPropertyInfo kCoolSprite[] = {
+    Field<S, &S::FileName, &S::SetFileName>("FileName", ptString, std::string()),
+    Field<S, &S::Looped, &S::SetLooped>("Looped", ptBoolean, false, 63),
+    Field<S, &S::OnAnimationEnded, &S::SetOnAnimationEnded>("OnAnimationEnded", ptString, std::string(), 63),
+};
+
+}  // namespace
+
+const TJWLControlClass TJWLLayerGoto::Class = {"TJWLLayerGoto", &TJWLLayer::Class, &JWLCreateControl<G>, kGoto};
+const TJWLControlClass TJWLLayerAnim::Class = {"TJWLLayerAnim", &TJWLLayer::Class, &JWLCreateControl<A>, kAnim};
+const TJWLControlClass TLayerClickRotate::Class = {"TLayerClickRotate", &TJWLLayer::Class,
+                                                   &JWLCreateControl<TLayerClickRotate>};
+const TJWLControlClass TJWLLayerParallax::Class = {"TJWLLayerParallax", &TJWLLayer::Class, &JWLCreateControl<P>,
+                                                   kParallax};
+const TJWLControlClass TJwlLayerStretch::Class = {"TJwlLayerStretch", &TJWLLayer::Class,
+                                                  &JWLCreateControl<TJwlLayerStretch>};
+const TJWLControlClass TJWLLayerBlackBar::Class = {"TJWLLayerBlackBar", &TJWLLayer::Class,
+                                                   &JWLCreateControl<TJWLLayerBlackBar>};
+const TJWLControlClass TJWLLayerGetItem::Class = {"TJWLLayerGetItem", &TJWLLayer::Class, &JWLCreateControl<I>,
+                                                  kGetItem};
+const TJWLControlClass TCoolSprite::Class = {"TCoolSprite", &TJWLLayer::Class, &JWLCreateControl<S>, kCoolSprite};
+
+// [SECTION] Frame animation
+
+int TJWLLayerAnim::Frame(const TJWLImage& image) const {
+  int frames = 0;
+  while (image.Patterns.IndexOf(FAnimName + std::to_string(frames + 1)) >= 0) ++frames;
+  if (frames == 0) return -1;
+  const int frame = static_cast<int>(std::floor(FTime * std::max(FSpeed, 0.0f)));
+  return FLooped ? frame % frames : std::min(frame, frames - 1);
+}
+
+void TJWLLayerAnim::Update(float frameTime) {
+  TJWLLayer::Update(frameTime);
+  FTime += frameTime;
+}
+
+int TJWLLayerAnim::LayerPattern(const TJWLImage& image) const {
+  const int frame = Frame(image);
+  return frame < 0 ? -1 : image.Patterns.IndexOf(FAnimName + std::to_string(frame + 1));
+}
+
+// [SECTION] Parallax
+
+void TJWLLayerParallax::Update(float frameTime) {
+  TJWLLayer::Update(frameTime);
+  if (!FActive) return;
+  FPosition.X += FSpeed.X * frameTime;
+  FPosition.Y += FSpeed.Y * frameTime;
+}
+
+void TJWLLayerParallax::RenderLayer() {
+  if (!BlinkShows()) return;
+  const TJWLGuiPicture& picture = Icon();
+  const auto width = static_cast<float>(picture.Width()), height = static_cast<float>(picture.Height());
+  if (width <= 0 || height <= 0) {
+    TJWLLayer::RenderLayer();  // resolves the picture
+    return;
+  }
+  // The picture and its copies cover the layer wherever the scroll stands.
+  const TRectf client = GetClientRect();
+  const float startX = client.Left + std::fmod(FPosition.X, width) - (FPosition.X > 0 ? width : 0);
+  const float startY = client.Top + std::fmod(FPosition.Y, height) - (FPosition.Y > 0 ? height : 0);
+  for (float y = startY; y < client.Top + Height(); y += height)
+    for (float x = startX; x < client.Left + Width(); x += width) DrawLayerAt({x, y});
+}
+
+// [SECTION] Fitting
+
+float TJwlLayerStretch::LayerScale(const TJWLImage&) const {
+  const auto width = static_cast<float>(Icon().Width()), height = static_cast<float>(Icon().Height());
+  if (width <= 0 || height <= 0) return Scale();
+  if (width * Scale() <= Width() && height * Scale() <= Height()) return Scale();
+  return std::min(Width() / width, Height() / height) * Scale();
+}
