@@ -347,6 +347,30 @@ const TExCase kCases[] = {
        w.WriteString("dialog_");
      },
      [](uint32_t) { return TExpected{{"PatternName", "dialog_"}, {"ImagePattern", "frame"}}; }, ""},
+    {"TGameDialogNewPedacos", {57, 58, 63, 64, 97},
+     [](TJWLWriter& w, uint32_t v) {
+       WriteBaseRecord(w, TBaseRecord{.Version = v});
+       GameDialogPart(w, v);
+       for (int32_t i : {1, 2, 3, 4}) w.WriteInteger(i);
+       if (v > 57)
+         for (int32_t i : {5, 6, 7, 8}) w.WriteInteger(i);
+       for (int32_t i = 9; i <= 16; ++i) w.WriteInteger(i);
+       w.WriteInteger(-7);
+       w.WriteInteger(-8);
+       if (v >= 64) {
+         w.WriteBoolean(false);
+         w.WriteBoolean(true);
+       }
+     },
+     [](uint32_t v) {
+       return TExpected{{"BackgroundOffSetRight", "4"},
+                        {"BorderOffSetTop", If(v > 57, "5", "0")},
+                        {"CornerDownRightY", "16"},
+                        {"CenterDownOffSetY", "-8"},
+                        {"CenterUpVisible", If(v >= 64, "false", "true")},
+                        {"UseOverlayPriorDialog", If(v >= 96, "true", "false")}};
+     },
+     ""},
     {"TJWLCheckBoxNew", {66, 67, 90, 91, 97},
      [](TJWLWriter& w, uint32_t v) {
        Picture(w, "boxes", "");

@@ -4,6 +4,7 @@
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 #include "engine/gui_ex/jwlGuiRadioGroup.h"
 
@@ -41,7 +42,7 @@ const TJWLControlClass TJWLRadioBox::Class = {"TJWLRadioBox", &TJWLCheckBoxNew::
                                               &JWLCreateControl<TJWLRadioBox>, kRadioProperties};
 
 void TJWLCheckBoxNew::Render() {
-  TJWLImage* image = JWLPictureImage(FImage, Engine());
+  TJWLImage* image = JWLResolvedImage(FImage, Engine());
   const float alpha = GetFinalAlpha();
   const TRectf client = GetClientRect();
   const TVector2f box = JWLPatternSize(image, FPatternName + "normal");

@@ -2,6 +2,7 @@
 #include "engine/gui_ex/jwlGuiEditNew.h"
 
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
@@ -21,7 +22,7 @@ const std::vector<TJWLPropertyInfo> kProperties =
 const TJWLControlClass TJWLEditNew::Class = {"TJWLEditNew", &TJWLEdit::Class, &JWLCreateControl<C>, kProperties};
 
 void TJWLEditNew::Render() {
-  JWLDrawPattern(JWLPictureImage(FImage, Engine()), FPatternName + (Enabled() ? "normal" : "disabled"),
+  JWLDrawPattern(JWLResolvedImage(FImage, Engine()), FPatternName + (Enabled() ? "normal" : "disabled"),
                  GetClientRect(), GetFinalAlpha());
   TJWLEdit::Render();
 }

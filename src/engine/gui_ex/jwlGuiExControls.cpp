@@ -73,6 +73,7 @@ void JWLAddExtendedControls(TJWLControlFactory& factory) {
   factory.Add(TJWLButtonFontImagePlus::Class);
   factory.Add(TGameDialogNew::Class);
   factory.Add(TGameDialogNewStretch::Class);
+  factory.Add(TGameDialogNewPedacos::Class);
   factory.Add(TJWLCheckBoxNew::Class);
   factory.Add(TJWLEditNew::Class);
   factory.Add(TJWLRadioBox::Class);

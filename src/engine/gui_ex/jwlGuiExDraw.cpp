@@ -2,7 +2,6 @@
 #include "engine/gui_ex/jwlGuiExDraw.h"
 
 #include "engine/graphics/jwlImage.h"
-#include "engine/gui/jwlGuiPicture.h"
 #include "platform/bsl_render2d.h"
 
 #include <algorithm>
@@ -18,11 +17,6 @@ int PatternIndex(TJWLImage* image, std::string_view pattern) {
 uint8_t AlphaByte(float alpha) { return static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
-
-TJWLImage* JWLPictureImage(TJWLGuiPicture& picture, TJWLGuiEngine& engine) {
-  if (!picture.ResolvedImage() && !picture.Image.empty()) picture.Resolve(engine);
-  return picture.ResolvedImage();
-}
 
 TVector2f JWLPatternSize(TJWLImage* image, std::string_view pattern) {
   const int index = PatternIndex(image, pattern);
@@ -44,24 +38,4 @@ bool JWLDrawPattern(TJWLImage* image, int index, const TRectf& rect, float alpha
   csprite2d_Draw(image->Texture(), (rect.Left + rect.Right - source.W) / 2, (rect.Top + rect.Bottom - source.H) / 2,
                  source.W, source.H, 0, source, AlphaByte(alpha), FX_BLEND | FX2D_SCALE);
   return true;
-}
-
-void JWLDrawThreePieces(TJWLImage* image, std::string_view prefix, const TRectf& rect, float alpha) {
-  const std::string p(prefix);
-  const TVector2f left = JWLPatternSize(image, p + "left");
-  const TVector2f right = JWLPatternSize(image, p + "right");
-  const int middle = PatternIndex(image, p + "middle");
-  const float height = rect.Bottom - rect.Top;
-  JWLDrawPattern(image, p + "left", Rectf(rect.Left, rect.Top, rect.Left + left.X, rect.Bottom), alpha);
-  JWLDrawPattern(image, p + "right", Rectf(rect.Right - right.X, rect.Top, rect.Right, rect.Bottom), alpha);
-  if (middle < 0) return;
-  const bslTRect piece = image->PatternRect(middle);
-  if (piece.W <= 0) return;
-  const float end = rect.Right - right.X;
-  for (float x = rect.Left + left.X; x < end; x += piece.W) {
-    const float width = std::min(piece.W, end - x);
-    const TRecti area{0, static_cast<int32_t>(std::lround(width)), 0, static_cast<int32_t>(std::lround(height))};
-    image->DrawArea(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(rect.Top)), area, middle, 0xFFFFFF,
-                    AlphaByte(alpha));
-  }
 }

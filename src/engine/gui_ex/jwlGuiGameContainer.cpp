@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlImage.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ TJWLGameContainer::TJWLGameContainer(TJWLGuiEngine& engine) : TJWLContainer(engi
 }
 
 void TJWLGameContainer::Render() {
-  if (TJWLImage* image = JWLPictureImage(FImage, Engine())) {
+  if (TJWLImage* image = JWLResolvedImage(FImage, Engine())) {
     const TRectf client = GetClientRect();
     const int alpha = static_cast<int>(std::lround(GetFinalAlpha() * 255));
     image->Draw(client.Left, client.Top, std::max(FImage.PatternIndex(), 0), 1, 0, alpha, 0xFFFFFF, false);

@@ -1,8 +1,11 @@
 // Class entries of the game dialogs and the stretched dialog's background.
 #include "engine/gui_ex/jwlGuiGameDialog.h"
 
-#include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/graphics/jwlImage.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
+
+#include <cmath>
 
 namespace {
 
@@ -38,6 +41,9 @@ const TJWLPropertyInfo kStretchProperties[] = {
      {}, {}, kStored},
 };
 
+using P = TGameDialogNewPedacos;
+const std::vector<TJWLPropertyInfo> kPedacosProperties = JWLJoinProperties({JWLPedacosProperties<P, &P::Pedacos>()});
+
 }  // namespace
 
 const TJWLControlClass TGameDialog::Class = {"TGameDialog", &TJWLDialogEX::Class, &JWLCreateControl<D>,
@@ -47,7 +53,21 @@ const TJWLControlClass TGameDialogNew::Class = {"TGameDialogNew", &TGameDialog::
 const TJWLControlClass TGameDialogNewStretch::Class = {"TGameDialogNewStretch", &TGameDialogNew::Class,
                                                        &JWLCreateControl<S>, kStretchProperties};
 
+const TJWLControlClass TGameDialogNewPedacos::Class = {"TGameDialogNewPedacos", &TGameDialogNew::Class,
+                                                       &JWLCreateControl<P>, kPedacosProperties};
+
 void TGameDialogNewStretch::Render() {
-  JWLDrawThreePieces(JWLPictureImage(Image(), Engine()), FPatternName, GetClientRect(), GetFinalAlpha());
+  if (TJWLImage* image = JWLResolvedImage(Image(), Engine()))
+    TButtonPegaPedacos{FPatternName}.Render(*image, GetClientRect(), Enabled(), GetFinalAlpha());
   TGameDialogNew::Render();
+}
+
+void TGameDialogNewPedacos::Render() {
+  if (TJWLImage* image = JWLResolvedImage(Image(), Engine())) {
+    const TRectf c = GetClientRect();
+    const auto round = [](float v) { return static_cast<int32_t>(std::lround(v)); };
+    FPedacos->Render(*image, {round(c.Left), round(c.Right), round(c.Top), round(c.Bottom)}, GetFinalAlpha());
+  }
+  // The pieces take the place of the stretched picture.
+  TJWLWindow::Render();
 }

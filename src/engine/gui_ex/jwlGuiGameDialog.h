@@ -1,7 +1,10 @@
 // The game's dialogs; here their stored fields and a plain drawing of their picture and children.
 #pragma once
 
+#include "engine/gui_ex/jwlGuiExPieces.h"
 #include "engine/gui_ex/jwlGuiWindowsEx.h"
+
+#include <memory>
 
 class TGameDialog : public TJWLDialogEX {
  public:
@@ -66,4 +69,20 @@ class TGameDialogNewStretch : public TGameDialogNew {
 
  private:
   std::string FPatternName;
+};
+
+// A game dialog drawn from the nine pieces of its picture's image.
+class TGameDialogNewPedacos : public TGameDialogNew {
+ public:
+  static const TJWLControlClass Class;
+
+  using TGameDialogNew::TGameDialogNew;
+  const TJWLControlClass& ClassInfo() const override { return Class; }
+
+  TWindowPegaPedacos& Pedacos() const { return *FPedacos; }
+
+  void Render() override;
+
+ private:
+  std::unique_ptr<TWindowPegaPedacos> FPedacos = std::make_unique<TWindowPegaPedacos>();
 };

@@ -2,6 +2,7 @@
 #include "engine/gui_ex/jwlGuiListBoxNew.h"
 
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
@@ -23,9 +24,9 @@ const TJWLControlClass TJWLListBoxNew::Class = {"TJWLListBoxNew", &TJWLListBox::
                                                 kProperties};
 
 void TJWLListBoxNew::RenderBackground(const TRectf& client, float alpha) {
-  JWLDrawPattern(JWLPictureImage(FImage, Engine()), "listbox.normal", client, alpha);
+  JWLDrawPattern(JWLResolvedImage(FImage, Engine()), "listbox.normal", client, alpha);
 }
 
 void TJWLListBoxNew::RenderSelection(const TRectf& row, float alpha) {
-  JWLDrawPattern(JWLPictureImage(FImage, Engine()), "listbox.selected", row, alpha);
+  JWLDrawPattern(JWLResolvedImage(FImage, Engine()), "listbox.selected", row, alpha);
 }

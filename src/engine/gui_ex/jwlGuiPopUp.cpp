@@ -4,6 +4,7 @@
 #include "engine/graphics/jwlImage.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 #include "platform/bsl_render2d.h"
 
@@ -32,7 +33,7 @@ void TJWLPopUp::Render() {
     pr2d_Rect(0, 0, static_cast<float>(project.Width()), static_cast<float>(project.Height()), 0x000000,
               static_cast<uint8_t>(std::lround(DarkenAlpha * alpha)), PR2D_FILL | FX_BLEND);
   }
-  if (TJWLImage* icon = JWLPictureImage(FIcon, Engine())) {
+  if (TJWLImage* icon = JWLResolvedImage(FIcon, Engine())) {
     const TRectf client = GetClientRect();
     icon->Draw(client.Left, client.Top, std::max(FIcon.PatternIndex(), 0), 1, 0,
                static_cast<int>(std::lround(alpha * 255)), 0xFFFFFF, false);

@@ -3,6 +3,8 @@
 
 #include "engine/gui/jwlGuiRange.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPieces.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
@@ -48,15 +50,15 @@ const TJWLControlClass TJWLSliderNewImage::Class = {"TJWLSliderNewImage", &TJWLS
                                                     kImageProperties};
 
 void TJWLSliderNew::Render() {
-  TJWLImage* image = JWLPictureImage(FImage, Engine());
+  TJWLImage* image = JWLResolvedImage(FImage, Engine());
   const TRectf client = GetClientRect();
   const float alpha = GetFinalAlpha();
-  JWLDrawThreePieces(image, FImage.Pattern, client, alpha);
+  if (image) TButtonPegaPedacos{FImage.Pattern}.Render(*image, client, Enabled(), alpha);
   DrawThumb(*this, image, client, alpha);
 }
 
 void TJWLSliderNewImage::Render() {
-  TJWLImage* image = JWLPictureImage(FImage, Engine());
+  TJWLImage* image = JWLResolvedImage(FImage, Engine());
   const TRectf client = GetClientRect();
   const float alpha = GetFinalAlpha();
   JWLDrawPattern(image, FImage.Pattern, client, alpha);

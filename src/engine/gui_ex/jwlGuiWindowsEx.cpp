@@ -5,6 +5,7 @@
 #include "engine/gui/jwlGuiAnimator.h"
 #include "engine/gui/jwlGuiControlDraw.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
+#include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 #include "platform/bsl_render2d.h"
 
@@ -35,7 +36,7 @@ const TJWLControlClass TJWLDialogEXModal::Class = {"TJWLDialogEXModal", &TJWLDia
                                                    &JWLCreateControl<TJWLDialogEXModal>, kDialogEXModalProperties};
 
 void JWLDrawBackPicture(TJWLControl& control, TJWLGuiPicture& picture) {
-  TJWLImage* image = JWLPictureImage(picture, control.Engine());
+  TJWLImage* image = JWLResolvedImage(picture, control.Engine());
   JWLDrawPattern(image, std::max(picture.PatternIndex(), 0), control.GetClientRect(), control.GetFinalAlpha());
 }
 
