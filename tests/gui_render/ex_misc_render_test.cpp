@@ -3,7 +3,9 @@
 // label's bar.
 #include "gui_render_fixture.h"
 
+#include "engine/graphics/jwlAnimation.h"
 #include "engine/graphics/jwlImageList.h"
+#include "engine/gui_ex/jwlGuiSimpleEx.h"
 #include "engine/gui_ex/jwlGuiCheckBoxNew.h"
 #include "engine/gui_ex/jwlGuiLabelStrike.h"
 #include "engine/gui_ex/jwlGuiListBoxNew.h"
@@ -11,6 +13,11 @@
 #include "engine/gui_ex/jwlGuiWindowsEx.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_window.h"
+
+#include "support/picture_fixture.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
 
 namespace bsl::test {
 namespace {
@@ -133,6 +140,35 @@ TEST_F(ExMiscRender, ADialogWithAPictureStretchesItUnderItsChildren) {
   Draw();
   EXPECT_TRUE(Same(BoxOf(kYellow), {150, 140, 179, 159}));
   EXPECT_TRUE(Same(BoxOf(kRed), {155, 145, 158, 148}));
+}
+
+// An animation control of the extended set loads the image its animation names when it is loaded, even
+// though the project's load list does not ask for it; the standard one leaves it unloaded.
+TEST_F(ExMiscRender, TheExtendedAnimationControlLoadsItsImageWhenLoaded) {
+  const TTempDir folder;
+  std::filesystem::create_directories(folder.Path("data/images"));
+  picture_fixture::WritePng(folder.Path("data/images/tiles.png"), {4, 4, std::vector<uint32_t>(16, kRed)});
+  Engine.Project().DiretorioBase = folder.Path("data");
+  TJWLAnimation animation;
+  animation.Name = "Spin";
+  animation.ImageName = "tiles";
+  animation.AddFrame({"a", 0.1f, 0});
+  animation.SaveToFile(folder.Path("spin.jwlani"));
+  TJWLAnimationSet set;
+  set.LoadAnimation(folder.Path("spin.jwlani"));
+  Engine.SetAnimations(&set);
+
+  auto& standard = Add<TJWLAnimationCtrl>(0, 0, 4, 4);
+  standard.SetAnimationName("Spin");
+  standard.Loaded();
+  EXPECT_EQ(standard.SpriteAnimation().Image(), nullptr);
+  auto& animacao = Add<TJWLAnimacao>(0, 0, 4, 4);
+  animacao.SetAnimationName("Spin");
+  animacao.Loaded();
+  EXPECT_NE(animacao.SpriteAnimation().Image(), nullptr);
+  EXPECT_EQ(animacao.SpriteAnimation().Image(), Images.Find("tiles"));
+  Engine.GetRoot().Clear();
+  Engine.SetAnimations(nullptr);
 }
 
 TEST_F(ExMiscRender, AStruckLabelDrawsATwoHighBarAsWideAsItsCaptionAcrossItsMiddle) {
