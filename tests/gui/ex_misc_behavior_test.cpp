@@ -14,6 +14,7 @@
 #include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "engine/gui_ex/jwlGuiGameDialog.h"
 #include "engine/gui_ex/jwlGuiSFXAmbience.h"
+#include "engine/gui_ex/jwlGuiWindowsEx.h"
 
 #include <bit>
 
@@ -321,6 +322,23 @@ TEST_F(GuiEx, OnlyModalGameDialogsLimitInput) {
   dialog.SetModal(false);
   EXPECT_EQ(Engine.GetGameDialog(), nullptr);
   Engine.GamesDialog().clear();
+}
+
+// A picture dialog pops in when shown: it grows from nothing and fades in within 0.3 s, and runs OnShow.
+TEST_F(GuiEx, APictureDialogPopsInWhenShown) {
+  auto& dialog = Make<TJWLDialogEX>("Pop");
+  dialog.SetOnShow("Shown");
+  Run("function Shown(s) Print('shown ' .. s.Name) end");
+  dialog.Show();
+  EXPECT_EQ(std::exchange(Printed, {}), Strings{"shown Pop"});
+  dialog.Update(0.15f);
+  EXPECT_GT(dialog.Scale(), 0.0f);
+  EXPECT_LT(dialog.Scale(), 1.0f);
+  EXPECT_GT(dialog.Alpha(), 0.0f);
+  EXPECT_LT(dialog.Alpha(), 1.0f);
+  Advance(dialog, 0.2f);
+  EXPECT_EQ(dialog.Scale(), 1.0f);
+  EXPECT_EQ(dialog.Alpha(), 1.0f);
 }
 
 // An attach target knows when the object attached is the one it wants.
