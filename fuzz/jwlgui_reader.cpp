@@ -8,8 +8,8 @@
 
 namespace {
 
-// The standard classes and the extended ones, as the game's screens know them.
-TJWLControlFactory Factory() {
+// The standard classes and the extended ones the game's files name.
+TJWLControlFactory Classes() {
   TJWLControlFactory factory = TJWLControlFactory::Standard();
   JWLAddExtendedControls(factory);
   return factory;
@@ -18,7 +18,7 @@ TJWLControlFactory Factory() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TJWLGuiEngine engine(Factory());
+  TJWLGuiEngine engine(Classes());
   if (!engine.LoadFromBytes({data, size}, "fuzz.jwlgui")) {
     if (engine.GetRoot().Controls().Count() != 0) __builtin_trap();
     return 0;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.Update(0.02f);
   engine.Render();
   const std::vector<uint8_t> saved = engine.Project().SaveToBytes();
-  TJWLGuiEngine again(Factory());
+  TJWLGuiEngine again(Classes());
   if (!again.LoadFromBytes(saved, "saved.jwlgui")) __builtin_trap();
   if (again.Project().SaveToBytes() != saved) __builtin_trap();
   return 0;

@@ -9,6 +9,7 @@
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExControls.h"
 #include "gui_text.h"
+#include "support/property_values.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -313,6 +314,43 @@ const TBadSource kBadSources[] = {
     {"control TJWLLabel A\n  FontColor1 0x1FFFFFFFF\nend\n",
      "bad.gui:2:14: Invalid value 8589934591 for the property FontColor1."},
 };
+
+TJWLControlFactory ExtendedFactory() {
+  TJWLControlFactory factory = TJWLControlFactory::Standard();
+  JWLAddExtendedControls(factory);
+  return factory;
+}
+
+// Every extended class with each of its fields away from its default goes to text and back unchanged.
+TEST(GuiCompiler, ExtendedClassesWithEveryFieldSetCompileBackToTheSameBytes) {
+  const TJWLControlFactory factory = ExtendedFactory();
+  TJWLGuiEngine engine(factory);
+  const auto classes = factory.List().subspan(TJWLControlFactory::Standard().Count());
+  int n = 0;
+  for (const TJWLControlClass* controlClass : classes) {
+    TJWLControl& control = *factory.CreateControl(controlClass->Name, engine, engine.GetRoot());
+    SetOtherValues(control);
+    control.SetName("C" + std::to_string(++n));
+  }
+  const std::vector<uint8_t> bytes = ReadAndWrite(engine.Project().SaveToBytes(), factory);
+  const std::string text = DecompileGui(bytes, factory);
+  EXPECT_EQ(CompileGuiText(text, "extended.gui", factory), bytes) << text;
+}
+
+// A layer's behaviours as a block of lines, a text button's fonts by their prefixes, the nine pieces.
+TEST(GuiCompiler, LayersTextButtonsAndPieceWindowsCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Extended\"\nsize 1024 768\n"
+      "\ncontrol TJWLLayer Star\n  ImageName \"icons\"\n"
+      "  Behaviors <<END\n  TJWLBehaviorSomeAparece 1 2 1 0.5 0 0\n  TJWLBehaviorAlphaUpDown 1 0 1 0.2 0.9 3\n  END\n"
+      "  BlinkActive yes\n  BlinkDelayFinal 5\n  ColorRed 0.5\n  AdditiveBlending yes\nend\n"
+      "\ncontrol TJWLButtonFont Ok\n  Caption \"Play\"\n  FontHoverName \"title\"\n  FontDisabledColor1 0x80FFFFFF\n"
+      "  MarginX 10\n  WordWrap yes\n  Align taLeft\nend\n"
+      "\ncontrol TJWLWindowNew Frame\n  ImageName \"window\"\n  BorderOffSetLeft 12\n  CenterUpVisible no\nend\n";
+  const TJWLControlFactory factory = ExtendedFactory();
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "extended.gui", factory);
+  EXPECT_EQ(DecompileGui(bytes, factory), text);
+}
 
 TEST(GuiCompiler, FaultySourcesAreRefusedWhereTheFaultIs) {
   const TJWLControlFactory factory = SampleFactory();

@@ -5,9 +5,12 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui_ex/jwlGuiExButtonImage.h"
 #include "engine/gui_ex/jwlGuiExCamada.h"
+#include "engine/graphics/CoolSprite.h"
 #include "engine/gui_ex/jwlGuiExLayers.h"
+#include "support/temp_dir.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -85,6 +88,35 @@ TEST_F(GuiExLayers, ScriptPropertiesOfCamadasAndImageButtons) {
   EXPECT_FALSE(camada.GetFocusable());
   EXPECT_TRUE(plus.BlackWhite() && plus.Checked());
   EXPECT_EQ(plus.Image().Pattern, "btn_");
+}
+
+TEST_F(GuiExLayers, CutOutSpriteLayerPlaysItsFileAtTheFilesRate) {
+  const TTempDir folder;
+  std::ofstream(folder.Path("walk.txt")) << "CoolSprite\nStartFrame=1\nEndFrame=5\nFPS=10\n";
+  Engine.Project().DiretorioBase = folder.Path("");
+  auto& sprite = Make<TCoolSprite>("Walk");
+  sprite.SetFileName("missing.txt");
+  EXPECT_EQ(sprite.Animation(), nullptr);
+  sprite.SetFileName("walk.txt");
+  ASSERT_NE(sprite.Animation(), nullptr);
+  ASSERT_EQ(sprite.Animation()->Root()->AnimFPS, 10);
+  sprite.SetLooped(true);
+  Advance(sprite, 0.45f);
+  EXPECT_NEAR(sprite.Frame(), 4.5f, 1e-3);
+  Advance(sprite, 0.1f);  // past the end: back to the start
+  EXPECT_NEAR(sprite.Frame(), 1, 1e-3);
+
+  sprite.SetLooped(false);
+  sprite.SetOnAnimationEnded("Ended");
+  Run("function Ended() Print('ended') end");
+  Advance(sprite, 0.6f);
+  EXPECT_EQ(sprite.Frame(), 5);  // held at the end
+  const Strings heard = std::exchange(Printed, {});
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "ended");
+  sprite.SetVisible(false);
+  Advance(sprite, 0.1f);
+  EXPECT_EQ(sprite.Frame(), 0);
 }
 
 }  // namespace

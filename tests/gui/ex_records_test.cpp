@@ -7,19 +7,9 @@
 
 #include "engine/gui_ex/jwlGuiExCamada.h"
 #include "engine/gui_ex/jwlGuiExWindowPieces.h"
+#include "support/property_values.h"
 
 namespace {
-
-// A value of the property's type that differs from its default.
-TJWLPropertyValue OtherValue(const TJWLPropertyInfo& info) {
-  switch (info.Type) {
-    case ptBoolean: return !std::get<bool>(info.Default);
-    case ptSingle: return 2.5;
-    case ptString: return std::string("Other_") + std::string(info.Name);
-    case ptColor: return int64_t{0x11223344};
-    default: return int64_t{std::get<int64_t>(info.Default) == 1 ? 2 : 1};
-  }
-}
 
 TEST_F(GuiEx, EveryExtendedClassWritesAndReadsBackEachOfItsFields) {
   const size_t standard = TJWLControlFactory::Standard().Count();
@@ -28,17 +18,14 @@ TEST_F(GuiEx, EveryExtendedClassWritesAndReadsBackEachOfItsFields) {
   for (const TJWLControlClass* controlClass : classes) {
     SCOPED_TRACE(controlClass->Name);
     TJWLControl& control = *Engine.Factory().CreateControl(controlClass->Name, Engine, Engine.GetRoot());
-    std::vector<const TJWLPropertyInfo*> fields;
-    for (const TJWLControlClass* c : controlClass->Lineage())
-      for (const TJWLPropertyInfo& info : c->Properties)
-        if ((info.Flags & pfStored) && info.Set && !info.ReadRecord && info.Type != ptObject) fields.push_back(&info);
-    for (const TJWLPropertyInfo* info : fields) JWLAssignProperty(control, *info, OtherValue(*info));
+    SetOtherValues(control);
     TJWLWriter writer;
     control.SaveToStream(writer);
     TJWLControl& copy = *Engine.Factory().CreateControl(controlClass->Name, Engine, Engine.GetRoot());
     EXPECT_EQ(ReadAndWriteBack(copy, writer.Bytes()), writer.Bytes());
-    for (const TJWLPropertyInfo* info : fields)
-      EXPECT_EQ(info->Get(copy), info->Get(control)) << info->Name;
+    for (const TJWLControlClass* c : controlClass->Lineage())
+      for (const TJWLPropertyInfo& info : c->Properties)
+        if (info.Flags & pfStored) EXPECT_EQ(info.Get(copy), info.Get(control)) << info.Name;
   }
 }
 

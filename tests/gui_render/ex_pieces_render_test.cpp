@@ -1,10 +1,8 @@
 // Controls drawn from image pieces on real OpenGL: the nine-piece frame of a window (tiles, cuts,
 // offsets, corners, centre pieces) and the three-piece background of a text button.
-#include "engine/graphics/jwlImageList.h"
 #include "engine/gui_ex/jwlGuiExButtonImage.h"
 #include "engine/gui_ex/jwlGuiExWindowPieces.h"
-#include "gui_render_fixture.h"
-#include "platform/bsl_window.h"
+#include "ex_render_fixture.h"
 
 namespace bsl::test {
 namespace {
@@ -35,36 +33,19 @@ uint32_t ColorOf(std::string_view name) {
   return kBlack;
 }
 
-class PiecesRender : public TGuiRenderFixture {
+class PiecesRender : public TExRenderFixture {
  protected:
   void SetUp() override {
-    TGuiRenderFixture::SetUp();
+    TExRenderFixture::SetUp();
     const int width = 4 * static_cast<int>(std::size(kBlocks));
     std::vector<uint32_t> pixels;
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < width; ++x) pixels.push_back(kBlocks[x / 4].Color);
-    TJWLImage& image = Images.Add("pieces");
-    image.SetTexture(MakeTexture(width, 4, pixels));
+    TJWLImage& image = AddImage("pieces", width, 4, pixels);
     for (int i = 0; i < static_cast<int>(std::size(kBlocks)); ++i)
       image.Patterns.Add(kBlocks[i].Name, 4 * i, 0, kBlocks[i].Width, kBlocks[i].Height);
-    Engine.SetImages(&Images);
-  }
-  void TearDown() override {
-    Engine.GetRoot().Clear();
-    Images.Clear();
-    TGuiRenderFixture::TearDown();
-  }
-  template <class T>
-  T& Make(float x, float y, float w, float h) {
-    return Placed(static_cast<T&>(Engine.GetRoot().Controls().Add(std::make_unique<T>(Engine))), x, y, w, h);
-  }
-  void Draw() {
-    scr_Clear();
-    Engine.Render();
   }
   bool At(int x, int y, std::string_view piece) { return static_cast<bool>(ColorNear(Pixel(x, y), ColorOf(piece))); }
-
-  TJWLImageList Images;
 };
 
 TEST_F(PiecesRender, NinePieceWindowTilesItsEdgesAndBackAndPlacesCornersAndCentres) {

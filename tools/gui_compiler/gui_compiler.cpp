@@ -5,6 +5,8 @@
 #include "common/tool_args.h"
 
 #include "engine/graphics/jwlStream.h"
+#include "engine/gui/jwlGuiClass.h"
+#include "engine/gui_ex/jwlGuiExControls.h"
 
 #include <cstdio>
 
@@ -24,12 +26,15 @@ int main(int argc, char** argv) {
   bool compile = false;
   std::string input, output;
   if (const auto status = args.ReadCompileCommand(compile, input, output)) return *status;
+  // The game's screens name the extended classes too.
+  TJWLControlFactory factory = TJWLControlFactory::Standard();
+  JWLAddExtendedControls(factory);
   return RunCompiler("gui_compiler", input, [&] {
     if (compile) {
-      JWLSaveFile(output, CompileGuiText(ReadSourceFile(input), input));
+      JWLSaveFile(output, CompileGuiText(ReadSourceFile(input), input, factory));
       return;
     }
-    const std::string text = DecompileGui(JWLLoadFile(input));
+    const std::string text = DecompileGui(JWLLoadFile(input), factory);
     if (output.empty())
       std::fwrite(text.data(), 1, text.size(), stdout);
     else

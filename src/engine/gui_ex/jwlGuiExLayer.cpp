@@ -98,7 +98,7 @@ void SetBlink(TJWLControl& c, const TJWLPropertyValue& v) {
 
 const TJWLPropertyInfo kHead[] = {
     BehaviorsProperty(),
-    {"OnMousePressed", ptString, &JWLGetter<C, &C::OnMousePressed>, &JWLSetter<C, &C::SetOnMousePressed>,
+    {"LayerOnMousePressed", ptString, &JWLGetter<C, &C::OnMousePressed>, &JWLSetter<C, &C::SetOnMousePressed>,
      std::string(), {}, {}, {}, kStored},
     {"Focusable", ptBoolean, &JWLGetter<C, &C::Focusable>, &JWLSetter<C, &C::SetFocusable>, true, {}, {}, {},
      kStored},

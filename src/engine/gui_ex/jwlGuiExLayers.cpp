@@ -1,11 +1,14 @@
 // Class entries and the drawing of the layers built on TJWLLayer.
 #include "engine/gui_ex/jwlGuiExLayers.h"
 
+#include "engine/graphics/CoolSpriteFile.h"
 #include "engine/graphics/jwlImage.h"
+#include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiPictureProperties.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -125,4 +128,43 @@ float TJwlLayerStretch::LayerScale(const TJWLImage&) const {
   if (width <= 0 || height <= 0) return Scale();
   if (width * Scale() <= Width() && height * Scale() <= Height()) return Scale();
   return std::min(Width() / width, Height() / height) * Scale();
+}
+
+// [SECTION] Cut-out animation
+
+TCoolSprite::TCoolSprite(TJWLGuiEngine& engine) : TJWLLayer(engine) {}
+TCoolSprite::~TCoolSprite() = default;
+
+void TCoolSprite::SetFileName(const std::string& name) {
+  FFileName = name;
+  FTree.reset();
+  const std::string path = Engine().GetParentDirectory() + name;
+  std::error_code error;
+  if (!name.empty() && std::filesystem::is_regular_file(path, error)) FTree = clSprite_LoadFromFile(path);
+}
+
+void TCoolSprite::Update(float frameTime) {
+  TJWLLayer::Update(frameTime);
+  if (!FTree) return;
+  if (!Visible()) {
+    FFrame = 0;
+    return;
+  }
+  const clTSprite& root = *FTree->Root();
+  FFrame += frameTime * static_cast<float>(root.AnimFPS);
+  if (FFrame <= static_cast<float>(root.EndFrame)) return;
+  if (FLooped) {
+    FFrame = static_cast<float>(root.StartFrame);
+    return;
+  }
+  FFrame = static_cast<float>(root.EndFrame);
+  Engine().ExecuteEvent(this, FOnAnimationEnded);
+}
+
+void TCoolSprite::RenderLayer() {
+  TJWLLayer::RenderLayer();
+  if (!FTree) return;
+  const TRectf client = GetClientRect();
+  clSprite_Calculate(FTree->Root(), false, FFrame, Rotation(), ScaleX(), client.Top, client.Left);
+  clSprite_Draw(FTree->Root());
 }

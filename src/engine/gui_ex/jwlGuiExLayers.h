@@ -6,6 +6,8 @@
 #include "engine/gui_ex/jwlGuiExPicture.h"
 
 #include <memory>
+
+class clTSpriteTree;
 #include <string>
 
 // Leads to another level file.
@@ -128,22 +130,35 @@ class TJWLLayerGetItem : public TJWLLayer {
   bool FClosePopUp = false;
 };
 
-// A sprite animation file shown in the GUI; drawn as its layer picture here.
+// A cut-out sprite animation file played over the layer's picture.
 class TCoolSprite : public TJWLLayer {
  public:
   static const TJWLControlClass Class;
-  using TJWLLayer::TJWLLayer;
+  explicit TCoolSprite(TJWLGuiEngine& engine);
+  ~TCoolSprite() override;
   const TJWLControlClass& ClassInfo() const override { return Class; }
 
   const std::string& FileName() const { return FFileName; }
-  void SetFileName(const std::string& name) { FFileName = name; }
+  // Loads the file from the engine's parent folder when it exists; otherwise there is no animation.
+  void SetFileName(const std::string& name);
+  // Null without an animation.
+  const clTSpriteTree* Animation() const { return FTree.get(); }
+  float Frame() const { return FFrame; }
   bool Looped() const { return FLooped; }
   void SetLooped(bool on) { FLooped = on; }
   const std::string& OnAnimationEnded() const { return FOnAnimationEnded; }
   void SetOnAnimationEnded(const std::string& function) { FOnAnimationEnded = function; }
 
+  // A visible layer's frame advances at the file's rate; an invisible one stays at 0.
+  void Update(float frameTime) override;
+
+ protected:
+  void RenderLayer() override;
+
  private:
   std::string FFileName;
   bool FLooped = false;
   std::string FOnAnimationEnded;
+  std::unique_ptr<clTSpriteTree> FTree;
+  float FFrame = 0;
 };
