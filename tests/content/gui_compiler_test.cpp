@@ -234,49 +234,6 @@ TEST(GuiCompiler, InputControlsCompileFromTextAndDecompileToTheSameText) {
   EXPECT_EQ(engine.ComponentByName("ModesBar")->Width(), 128) << "the kind read from the file swaps nothing";
 }
 
-// The extended classes in the text form: every one placed with fields away from their defaults (string
-// lists and polygons included) decompiles to a text that compiles to the same bytes.
-TEST(GuiCompiler, ExtendedControlsCompileFromTextAndDecompileToTheSameBytes) {
-  TJWLControlFactory factory = TJWLControlFactory::Standard();
-  JWLAddExtendedControls(factory);
-  TJWLGuiEngine engine(factory);
-  TJWLGuiProject& p = engine.Project();
-  p.Name = "Extended";
-  const size_t standard = TJWLControlFactory::Standard().Count();
-  for (size_t i = standard; i < factory.Count(); ++i) {
-    const TJWLControlClass& c = *factory.List()[i];
-    TJWLControl& control = *factory.CreateControl(c.Name, engine, p.Root());
-    control.SetName("X" + std::string(c.Name));
-    for (const TJWLControlClass* k : c.Lineage())
-      for (const TJWLPropertyInfo& info : k->Properties) {
-        if (!(info.Flags & pfStored) || !info.Set || k == &TJWLControl::Class || k == &TJWLContainer::Class) continue;
-        switch (info.Type) {
-          case ptBoolean: JWLAssignProperty(control, info, !std::get<bool>(info.Get(control))); break;
-          case ptInteger:
-          case ptByte: JWLAssignProperty(control, info, int64_t{1}); break;
-          case ptSingle: JWLAssignProperty(control, info, 0.75); break;
-          case ptString:
-            if (info.Name == "DestinationPolygon") JWLAssignProperty(control, info, std::string("1 2 3.5 4"));
-            else if (info.Name.starts_with("Items") || info.Name.starts_with("Variaveis"))
-              JWLAssignProperty(control, info, std::string("key\nmap\n"));
-            else if (info.Name != "Path" && info.Name != "ItemsText" && info.Name != "Behaviors" &&
-                     info.Name != "OnMousePressed")
-              JWLAssignProperty(control, info, std::string("v ") + std::string(info.Name));
-            break;
-          default: break;
-        }
-      }
-  }
-  const std::vector<uint8_t> bytes = ReadAndWrite(p.SaveToBytes(), factory);
-  const std::string text = DecompileGui(bytes, factory);
-  const std::vector<uint8_t> compiled = CompileGuiText(text, "extended.gui", factory);
-  EXPECT_EQ(DecompileGui(compiled, factory), text);
-  EXPECT_TRUE(compiled == bytes);
-  for (const char* line : {"control TJWLRadioBox XTJWLRadioBox\n", "  Group 1\n", "  DestinationPolygon \"1 2 3.5 4\"\n",
-                           "  ItemsNaCena <<END\n  key\n  map\n  END\n", "  Strike yes\n", "  PatternName \"v PatternName\"\n"})
-    EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
-}
-
 // Each source is a whole file; the message is the compiler's, file:line:column first.
 struct TBadSource {
   const char* Source;
@@ -319,6 +276,37 @@ TJWLControlFactory ExtendedFactory() {
   TJWLControlFactory factory = TJWLControlFactory::Standard();
   JWLAddExtendedControls(factory);
   return factory;
+}
+
+// Image-drawn controls, radio groups, game dialogs and scene classes in the text form: string lists and
+// polygons as blocks and quoted points, enumerations by their words.
+TEST(GuiCompiler, ImageControlsDialogsAndSceneClassesCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Scene\"\nsize 1024 768\n"
+      "\ncontrol TJWLGameContainer Scene\n  ImageName \"bg\"\n  PositionLocked yes\n"
+      "  control TDragableObject Key\n    DestinationPolygon \"1 2 3.5 4\"\n    Dragable yes\n  end\n"
+      "  control TJWLSparkleSuper Hint\n    ItemsNaCena <<END\n    lamp\n    map\n    END\n"
+      "    PopUp \"popKey\"\n  end\n"
+      "end\n"
+      "\ncontrol TGameDialog Ask\n  ImageName \"dlg\"\n  ButtonOffSetX -20\n  Modal no\n  CanbeLoadedVisible yes\n"
+      "  control TJWLRadioBox Easy\n    Caption \"Easy\"\n    PatternName \"radio_\"\n    Group 2\n  end\n"
+      "end\n"
+      "\ncontrol TWAnimation Intro\n  TimeTotal 2\n  Status anWPlaying\n"
+      "  control TWAnimationObject Logo\n    ControlName \"Scene\"\n"
+      "    control TWAnimationFrame F1\n      Interpolation ipStep\n    end\n"
+      "  end\n"
+      "end\n"
+      "\ncontrol TJWLLabelStrike Done\n  Caption \"Done\"\n  Strike yes\nend\n"
+      "\ncontrol TJWLContador Clock\n  Looped no\n  OnCompleted \"Ring\"\nend\n";
+  const TJWLControlFactory factory = ExtendedFactory();
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "scene.gui", factory);
+  EXPECT_EQ(DecompileGui(bytes, factory), text);
+  TJWLGuiEngine engine(factory);
+  ASSERT_TRUE(engine.LoadFromBytes(bytes, "scene.jwlgui"));
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Hint"), "ItemsNaCena"), "lamp\nmap\n");
+  EXPECT_FALSE(JWLControlFlag(*engine.ComponentByName("Ask"), "Modal"));
+  EXPECT_EQ(engine.ComponentByName("F1")->Parent(), engine.ComponentByName("Logo"));
+  EXPECT_EQ(engine.GameSelection(), TJWLGuiEngine::gsNothingSelected);
 }
 
 // Every extended class with each of its fields away from its default goes to text and back unchanged.
