@@ -150,8 +150,8 @@ TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
 
 // Compiles the text, expects it back from the compiled file, and loads that file into the engine.
 void CompileAndLoad(const std::string& text, TJWLGuiEngine& engine) {
-  const std::vector<uint8_t> bytes = CompileGuiText(text, "controls.gui");
-  EXPECT_EQ(DecompileGui(bytes), text);
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "controls.gui", engine.Factory());
+  EXPECT_EQ(DecompileGui(bytes, engine.Factory()), text);
   ASSERT_TRUE(engine.LoadFromBytes(bytes, "controls.jwlgui"));
 }
 
@@ -298,11 +298,8 @@ TEST(GuiCompiler, ImageControlsDialogsAndSceneClassesCompileFromTextAndDecompile
       "end\n"
       "\ncontrol TJWLLabelStrike Done\n  Caption \"Done\"\n  Strike yes\nend\n"
       "\ncontrol TJWLContador Clock\n  Looped no\n  OnCompleted \"Ring\"\nend\n";
-  const TJWLControlFactory factory = ExtendedFactory();
-  const std::vector<uint8_t> bytes = CompileGuiText(text, "scene.gui", factory);
-  EXPECT_EQ(DecompileGui(bytes, factory), text);
-  TJWLGuiEngine engine(factory);
-  ASSERT_TRUE(engine.LoadFromBytes(bytes, "scene.jwlgui"));
+  TJWLGuiEngine engine(ExtendedFactory());
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
   EXPECT_EQ(JWLControlText(*engine.ComponentByName("Hint"), "ItemsNaCena"), "lamp\nmap\n");
   EXPECT_FALSE(JWLControlFlag(*engine.ComponentByName("Ask"), "Modal"));
   EXPECT_EQ(engine.ComponentByName("F1")->Parent(), engine.ComponentByName("Logo"));
