@@ -150,8 +150,8 @@ TEST(GuiCompiler, DecompilingAndCompilingGivesTheSameBytes) {
 
 // Compiles the text, expects it back from the compiled file, and loads that file into the engine.
 void CompileAndLoad(const std::string& text, TJWLGuiEngine& engine) {
-  const std::vector<uint8_t> bytes = CompileGuiText(text, "controls.gui");
-  EXPECT_EQ(DecompileGui(bytes), text);
+  const std::vector<uint8_t> bytes = CompileGuiText(text, "controls.gui", engine.Factory());
+  EXPECT_EQ(DecompileGui(bytes, engine.Factory()), text);
   ASSERT_TRUE(engine.LoadFromBytes(bytes, "controls.jwlgui"));
 }
 
@@ -276,6 +276,34 @@ TJWLControlFactory ExtendedFactory() {
   TJWLControlFactory factory = TJWLControlFactory::Standard();
   JWLAddExtendedControls(factory);
   return factory;
+}
+
+// Image-drawn controls, radio groups, game dialogs and scene classes in the text form: string lists and
+// polygons as blocks and quoted points, enumerations by their words.
+TEST(GuiCompiler, ImageControlsDialogsAndSceneClassesCompileFromTextAndDecompileToTheSameText) {
+  const std::string text =
+      "project \"Scene\"\nsize 1024 768\n"
+      "\ncontrol TJWLGameContainer Scene\n  ImageName \"bg\"\n  PositionLocked yes\n"
+      "  control TDragableObject Key\n    DestinationPolygon \"1 2 3.5 4\"\n    Dragable yes\n  end\n"
+      "  control TJWLSparkleSuper Hint\n    ItemsNaCena <<END\n    lamp\n    map\n    END\n"
+      "    PopUp \"popKey\"\n  end\n"
+      "end\n"
+      "\ncontrol TGameDialog Ask\n  ImageName \"dlg\"\n  ButtonOffSetX -20\n  Modal no\n  CanbeLoadedVisible yes\n"
+      "  control TJWLRadioBox Easy\n    Caption \"Easy\"\n    PatternName \"radio_\"\n    Group 2\n  end\n"
+      "end\n"
+      "\ncontrol TWAnimation Intro\n  TimeTotal 2\n  Status anWPlaying\n"
+      "  control TWAnimationObject Logo\n    ControlName \"Scene\"\n"
+      "    control TWAnimationFrame F1\n      Interpolation ipStep\n    end\n"
+      "  end\n"
+      "end\n"
+      "\ncontrol TJWLLabelStrike Done\n  Caption \"Done\"\n  Strike yes\nend\n"
+      "\ncontrol TJWLContador Clock\n  Looped no\n  OnCompleted \"Ring\"\nend\n";
+  TJWLGuiEngine engine(ExtendedFactory());
+  ASSERT_NO_FATAL_FAILURE(CompileAndLoad(text, engine));
+  EXPECT_EQ(JWLControlText(*engine.ComponentByName("Hint"), "ItemsNaCena"), "lamp\nmap\n");
+  EXPECT_FALSE(JWLControlFlag(*engine.ComponentByName("Ask"), "Modal"));
+  EXPECT_EQ(engine.ComponentByName("F1")->Parent(), engine.ComponentByName("Logo"));
+  EXPECT_EQ(engine.GameSelection(), TJWLGuiEngine::gsNothingSelected);
 }
 
 // Every extended class with each of its fields away from its default goes to text and back unchanged.

@@ -20,6 +20,17 @@ inline TJWLControlFactory ExtendedFactory() {
   return factory;
 }
 
+// Names and places a control.
+template <class T>
+T& Place(T& control, const std::string& name, float x, float y, float w, float h) {
+  control.SetName(name);
+  control.SetLeft(x);
+  control.SetTop(y);
+  control.SetWidth(w);
+  control.SetHeight(h);
+  return control;
+}
+
 class GuiEx : public ::testing::Test {
  protected:
   GuiEx() : Engine(ExtendedFactory()) {
@@ -36,13 +47,7 @@ class GuiEx : public ::testing::Test {
 
   template <class T>
   T& Make(const std::string& name, float x = 0, float y = 0, float w = 100, float h = 50) {
-    auto& control = static_cast<T&>(Engine.GetRoot().Controls().Add(std::make_unique<T>(Engine)));
-    control.SetName(name);
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
-    return control;
+    return Place(static_cast<T&>(Engine.GetRoot().Controls().Add(std::make_unique<T>(Engine))), name, x, y, w, h);
   }
   // Runs the chunk after Init, so the script knows the controls made since; returns what it printed.
   std::vector<std::string> Run(const std::string& text) {

@@ -48,6 +48,21 @@ void WriteControls(TJWLWriter& w, const std::vector<TBaseRecord>& records) {
   }
 }
 
+void WriteContainerPart(TJWLWriter& w) {
+  for (int32_t margin : {1, 2, 3, 4}) w.WriteInteger(margin);
+  WriteControls(w, {});
+}
+
+void WriteWindowPart(TJWLWriter& w, uint32_t version) {
+  WriteContainerPart(w);
+  w.WriteBoolean(true);  // Movable
+  w.WriteBoolean(true);  // Resizable
+  w.WriteString("WinShown");
+  w.WriteString("WinClosed");
+  if (version <= 93)
+    for (const char* element : {"Old.Normal", "Old.Hover", "Old.Disabled"}) w.WriteString(element);
+}
+
 std::vector<uint8_t> ProjectBytes(const TProjectFile& file) {
   TJWLWriter w;
   w.WriteIdent("JWLGUI");

@@ -22,6 +22,11 @@ struct TBaseRecord {
 void WriteBaseRecord(TJWLWriter& w, const TBaseRecord& r);
 // A font style's record: name, the two colours, the offset.
 void WriteFontRecord(TJWLWriter& w, const std::string& name, uint32_t color1, uint32_t color2, TVector2f offset);
+// The container's part of a record: four margins (1, 2, 3, 4) and an empty child list.
+void WriteContainerPart(TJWLWriter& w);
+// The container's part, then the window's: movable, resizable, "WinShown", "WinClosed", and up to
+// version 93 a window skin naming "Old.Normal", "Old.Hover", "Old.Disabled".
+void WriteWindowPart(TJWLWriter& w, uint32_t version);
 // A control list of plain TJWLControl records.
 void WriteControls(TJWLWriter& w, const std::vector<TBaseRecord>& records);
 

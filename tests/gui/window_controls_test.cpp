@@ -3,6 +3,7 @@
 // under scripted mouse input and frames.
 #include "file_builder.h"
 #include "gui_fixture.h"
+#include "record_check.h"
 
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiAnimationCtrl.h"
@@ -19,39 +20,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// The container's part of a record: four margins and an empty child list.
-void WriteContainerPart(TJWLWriter& w) {
-  for (int32_t margin : {1, 2, 3, 4}) w.WriteInteger(margin);
-  WriteControls(w, {});
-}
-
-void WriteWindowPart(TJWLWriter& w, uint32_t version) {
-  WriteContainerPart(w);
-  w.WriteBoolean(true);  // Movable
-  w.WriteBoolean(true);  // Resizable
-  w.WriteString("WinShown");
-  w.WriteString("WinClosed");
-  if (version <= 93)
-    for (const char* element : {"Old.Normal", "Old.Hover", "Old.Disabled"}) w.WriteString(element);
-}
-
-// The stored property's value as the debug dump writes it.
-std::string Stored(const TJWLControl& control, std::string_view name) {
-  const TJWLPropertyInfo* info = control.ClassInfo().FindProperty(name, pfStored);
-  EXPECT_NE(info, nullptr) << name;
-  return info ? JWLPropertyText(*info, info->Get(control)) : "";
-}
-
-// Every stored property of the lineage, in record order, as text.
-Strings AllStored(const TJWLControl& control) {
-  Strings texts;
-  for (const TJWLControlClass* c : control.ClassInfo().Lineage())
-    for (const TJWLPropertyInfo& info : c->Properties)
-      if (info.Flags & pfStored)
-        texts.push_back(std::string(info.Name) + "=" + JWLPropertyText(info, info.Get(control)));
-  return texts;
-}
 
 struct TRecordCase {
   const char* ClassName;

@@ -60,7 +60,10 @@ void TJWLCheckbox::mousePressed(const TJWLMouseEvent& event) {
 
 void TJWLCheckbox::mouseReleased(const TJWLMouseEvent& event) {
   TJWLControl::mouseReleased(event);
-  if (!FClick.Released(*this, event)) return;
+  if (FClick.Released(*this, event)) Clicked();
+}
+
+void TJWLCheckbox::Clicked() {
   SetChecked(!FChecked);
   Engine().ExecuteEvent(this, FOnChange);
   Engine().PlaySfx("click");

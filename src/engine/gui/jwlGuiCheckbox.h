@@ -33,6 +33,10 @@ class TJWLCheckbox : public TJWLControl, public TJWLCaptioned {
   void mousePressed(const TJWLMouseEvent& event) override;
   void mouseReleased(const TJWLMouseEvent& event) override;
 
+ protected:
+  // A completed click: inverts the box, runs OnChange and plays "click".
+  virtual void Clicked();
+
  private:
   const TJWLSkinElement* StateElement() const;
 

@@ -3,9 +3,8 @@
 #include "engine/gui/jwlGuiContainer.h"
 
 #include "engine/graphics/jwlStream.h"
+#include "engine/gui/jwlGuiPolygonRecord.h"
 
-#include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -23,33 +22,10 @@ void SetEvent(C& c, const TJWLPropertyValue& v) {
 TJWLPropertyValue GetClassName(const C& c) { return std::string(c.ClassInfo().Name); }
 TJWLPropertyValue GetAnimationActive(const C& c) { return c.AnimationActive(); }
 
-// The local hit polygon as "x y x y ...", in the shortest text that reads back to the same floats.
-TJWLPropertyValue GetPolygon(const C& c) {
-  std::string text;
-  char number[32];
-  for (const TVector2f& p : c.LocalPolygon().Points())
-    for (const float v : {p.X, p.Y}) {
-      if (!text.empty()) text += ' ';
-      text.append(number, std::to_chars(number, number + sizeof number, v).ptr);
-    }
-  return text;
-}
+TJWLPropertyValue GetPolygon(const C& c) { return JWLPolygonText(c.LocalPolygon()); }
 
 void SetPolygon(C& c, const TJWLPropertyValue& v) {
-  const std::string& text = std::get<std::string>(v);
-  std::vector<float> numbers;
-  for (const char* p = text.data(); p != text.data() + text.size();) {
-    if (*p == ' ') { ++p; continue; }
-    float number = 0;
-    const auto [end, error] = std::from_chars(p, text.data() + text.size(), number);
-    if (error != std::errc() || !std::isfinite(number)) throw EJWLError("Invalid polygon \"" + text + "\".");
-    numbers.push_back(number);
-    p = end;
-  }
-  if (numbers.size() % 2) throw EJWLError("Invalid polygon \"" + text + "\": a point lacks its y.");
-  std::vector<TVector2f>& points = c.LocalPolygon().Points();
-  points.clear();
-  for (size_t i = 0; i < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+  JWLSetPolygonText(c.LocalPolygon(), std::get<std::string>(v));
   c.Transform();
 }
 
@@ -104,24 +80,9 @@ const TJWLPropertyInfo kProperties[] = {
     {"Polygon", ptString, &GetPolygon, &SetPolygon, std::string(), {}, {}, {}, pfTail},
 };
 
-void ReadPolygon(TJWLReader& reader, TJWLGuiPolygon* polygon) {
-  const size_t count = reader.ReadCount(8, "polygon point");
-  std::vector<TVector2f> points(count);
-  for (TVector2f& p : points) p = {reader.ReadSingle(), reader.ReadSingle()};
-  if (polygon) polygon->Points() = std::move(points);
-}
-
-void WritePolygon(TJWLWriter& writer, const TJWLGuiPolygon& polygon) {
-  writer.WriteCount(polygon.Points().size());
-  for (const TVector2f& p : polygon.Points()) {
-    writer.WriteSingle(p.X);
-    writer.WriteSingle(p.Y);
-  }
-}
-
 void ReadTail(C& control, TJWLReader& reader, uint32_t version) {
-  ReadPolygon(reader, &control.LocalPolygon());
-  ReadPolygon(reader, nullptr);  // the world polygon is recomputed
+  JWLReadPolygon(reader, &control.LocalPolygon());
+  JWLReadPolygon(reader, nullptr);  // the world polygon is recomputed
   if (version >= kPivotVersion) {
     TPivot& pivot = control.Pivot();
     pivot.X = reader.ReadInteger();
@@ -132,8 +93,8 @@ void ReadTail(C& control, TJWLReader& reader, uint32_t version) {
 }
 
 void WriteTail(const C& control, TJWLWriter& writer) {
-  WritePolygon(writer, control.LocalPolygon());
-  WritePolygon(writer, control.WorldPolygon());
+  JWLWritePolygon(writer, control.LocalPolygon());
+  JWLWritePolygon(writer, control.WorldPolygon());
   writer.WriteInteger(control.Pivot().X);
   writer.WriteInteger(control.Pivot().Y);
   writer.WriteBoolean(control.Pivot().Center);

@@ -22,13 +22,16 @@ const TJWLPropertyInfo kProperties[] = {
 const TJWLControlClass TJWLDialog::Class = {"TJWLDialog", &TJWLWindow::Class, &JWLCreateControl<C>, kProperties};
 
 void TJWLDialog::Render() {
-  if (FOverlayEnabled) {
-    const TJWLGuiProject& project = Engine().Project();
-    pr2d_Rect(0, 0, static_cast<float>(project.Width()), static_cast<float>(project.Height()), 0x000000,
-              kOverlayAlpha, PR2D_FILL | FX_BLEND);
-  }
+  RenderOverlay();
   RenderSkin();
   TJWLContainer::Render();
+}
+
+void TJWLDialog::RenderOverlay() {
+  if (!FOverlayEnabled) return;
+  const TJWLGuiProject& project = Engine().Project();
+  pr2d_Rect(0, 0, static_cast<float>(project.Width()), static_cast<float>(project.Height()), 0x000000, kOverlayAlpha,
+            PR2D_FILL | FX_BLEND);
 }
 
 void TJWLDialog::Show() {

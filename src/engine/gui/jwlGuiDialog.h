@@ -21,6 +21,10 @@ class TJWLDialog : public TJWLWindow {
   void Show() override;
   void Hide() override;
 
+ protected:
+  // The darkened screen under the dialog, when enabled.
+  void RenderOverlay();
+
  private:
   uint32_t FOverlayColor = 0x80000000;
   bool FOverlayEnabled = true;

@@ -145,6 +145,10 @@ class TJWLGuiEngine {
   virtual void PlaySfx(const std::string& /*name*/) {}
   // Asked for the click sounds buttons name beyond the usual one, so they are ready when clicked.
   virtual void LoadSfx(const std::string& /*name*/) {}
+  // Starts name as the ambient sound at volume (0-100); the stream's id, 0 when nothing plays.
+  virtual int32_t PlaySomAmbiente(const std::string& /*name*/, bool /*looped*/, float /*volume*/, float /*delay*/) {
+    return 0;
+  }
   // Whether the root's first child is a game board, and whether a game object is selected on it; buttons
   // keep quiet while one is.
   enum TJWLGameSelection : uint8_t { gsNoGame, gsNothingSelected, gsObjectSelected };

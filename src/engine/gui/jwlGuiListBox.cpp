@@ -122,18 +122,24 @@ void TJWLListBox::ScrollTo(int32_t top) {
 void TJWLListBox::Render() {
   const TRectf client = GetClientRect();
   const float alpha = GetFinalAlpha();
-  JWLDrawElement(Enabled() ? FSkin.Normal : FSkin.Disabled, client, alpha);
+  RenderBackground(client, alpha);
   const float left = client.Left + static_cast<float>(FMargins.Left);
   const float right = client.Right - static_cast<float>(FMargins.Right);
   const float bottom = client.Bottom - static_cast<float>(FMargins.Bottom);
   const float row = static_cast<float>(RowHeight());
   float top = client.Top + static_cast<float>(FMargins.Top);
   for (int32_t i = std::max(FTopIndex, 0); i < static_cast<int32_t>(FItems.size()); ++i, top += row) {
-    if (i == FItemIndex) JWLDrawElement(FSkin.ItemSelected, {left, top}, {right - left, row}, alpha);
+    if (i == FItemIndex) RenderSelection(Rectf(left, top, right, top + row), alpha);
     JWLDrawTextLine(*FFont, Rectf(left, top, right, top + row), FItems[static_cast<size_t>(i)], alpha);
     if (top + row > bottom) break;
   }
 }
+
+void TJWLListBox::RenderBackground(const TRectf& client, float alpha) {
+  JWLDrawElement(Enabled() ? FSkin.Normal : FSkin.Disabled, client, alpha);
+}
+
+void TJWLListBox::RenderSelection(const TRectf& row, float alpha) { JWLDrawElement(FSkin.ItemSelected, row, alpha); }
 
 void TJWLListBox::Select(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(FItems.size()) || index == FItemIndex) return;

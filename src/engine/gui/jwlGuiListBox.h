@@ -59,6 +59,11 @@ class TJWLListBox : public TJWLControl {
   bool mouseWheel(const TJWLMouseEvent& event) override;
   void keyPressed(const TJWLKeyboardEvent& event) override;
 
+ protected:
+  // The box behind the rows and the mark behind the selected row; list boxes drawn otherwise replace them.
+  virtual void RenderBackground(const TRectf& client, float alpha);
+  virtual void RenderSelection(const TRectf& row, float alpha);
+
  private:
   // ItemHeight, at least 1 so rows can be counted.
   int32_t RowHeight() const;
