@@ -134,14 +134,14 @@ class TSoundEngine : public TJWLGuiEngine {
   int32_t NextStream = 7;
 };
 
-class GuiExSound : public ::testing::Test {
+class GuiExInteraction : public ::testing::Test {
  protected:
-  GuiExSound() {
+  GuiExInteraction() {
     Engine.SetViewport({0, 0, 1024, 768});
     Engine.Script().OnPrint = [this](TJWLScript&, const std::string& text) { Engine.Heard.push_back(text); };
     Engine.Script().OnError = [this](TJWLScript&, const std::string& text) { Engine.Heard.push_back("error " + text); };
   }
-  ~GuiExSound() override { Engine.GetRoot().Clear(); }
+  ~GuiExInteraction() override { Engine.GetRoot().Clear(); }
 
   template <class T>
   T& Make(TJWLContainer& parent, const std::string& name, float x, float y, float w = 40, float h = 20) {
@@ -168,7 +168,7 @@ std::string CheckedOnes(const std::vector<TRadio*>& radios) {
 
 // A radio box click checks it and unchecks the radio boxes of its group among its siblings only; its
 // OnChange runs when it was unchecked. A flat radio button reaches its group anywhere inside its parent.
-TEST_F(GuiExSound, RadioClicksUncheckTheOthersOfTheirGroup) {
+TEST_F(GuiExInteraction, RadioClicksUncheckTheOthersOfTheirGroup) {
   TJWLContainer& panel = Make<TJWLContainer>(Engine.GetRoot(), "Panel", 0, 0, 400, 300);
   TJWLContainer& inner = Make<TJWLContainer>(panel, "Inner", 0, 200, 400, 100);
   auto& a = Make<TJWLRadioBox>(panel, "A", 0, 0);
@@ -208,7 +208,7 @@ TEST_F(GuiExSound, RadioClicksUncheckTheOthersOfTheirGroup) {
 
 // Buttons ask whether the root's first control is a scene container with an object selected; the
 // scene container answers, and while it holds an object a button cannot become the hover.
-TEST_F(GuiExSound, TheSceneContainerAnswersTheButtonsSelectionQuestion) {
+TEST_F(GuiExInteraction, TheSceneContainerAnswersTheButtonsSelectionQuestion) {
   auto& button = Make<TJWLButton>(Engine.GetRoot(), "Play", 600, 600);
   EXPECT_EQ(Engine.GameSelection(), TJWLGuiEngine::gsNoGame);
   auto& scene = Make<TJWLGameContainer>(Engine.GetRoot(), "Scene", 0, 0);
@@ -228,7 +228,7 @@ TEST_F(GuiExSound, TheSceneContainerAnswersTheButtonsSelectionQuestion) {
 
 // Active, the ambient control starts its sound once through the engine and keeps the stream; turned off
 // it silences that sound with a volume of 0, and turned on again it starts it anew.
-TEST_F(GuiExSound, AmbientSoundStartsOnceWhileActiveAndIsSilencedWhenTurnedOff) {
+TEST_F(GuiExInteraction, AmbientSoundStartsOnceWhileActiveAndIsSilencedWhenTurnedOff) {
   auto& ambience = Make<TJWLSFXAmbience>(Engine.GetRoot(), "Birds", 0, 0);
   ambience.SetSfxName("birds");
   ambience.SetVolume(40);

@@ -99,7 +99,7 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   void StopStream(int streamId);
   void FadeOutStream(int streamId);
   int LastStream() const { return FLastStream; }
-  int PlaySomAmbiente(const std::string& name, bool looped, float volume, float delay);
+  int PlaySomAmbiente(const std::string& name, bool looped, float volume, float delay) override;
   // Shows the scene's hint bar after delay seconds.
   void ShowBlackBar(const std::string& hint, float delay);
   size_t PendingCount() const { return FSonsATocar.size() + FDelayedEvents.size() + FSonsAFadeOut.size(); }
