@@ -13,6 +13,7 @@
 #include "engine/gui_ex/jwlGuiDragObjects.h"
 #include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "engine/gui_ex/jwlGuiGameDialog.h"
+#include "engine/gui_ex/jwlGuiLabelContagem.h"
 #include "engine/gui_ex/jwlGuiSFXAmbience.h"
 #include "engine/gui_ex/jwlGuiWindowsEx.h"
 
@@ -99,8 +100,8 @@ constexpr std::pair<std::string_view, std::string_view> kTable[] = {
     {"TJWLLayerGetDiaryItem", "TJWLLayer"},
 };
 
-// The extended classes come after the standard ones, in the table's order, each on its base. Classes
-// built elsewhere may be missing; those present keep their place.
+// The extended classes come after the standard ones, exactly the table's classes in its order, each on
+// its base.
 TEST(GuiExRegistration, ExtendedClassesFollowTheStandardOnesInTableOrderOnTheirBases) {
   const TJWLControlFactory factory = ExtendedFactory();
   const size_t standard = TJWLControlFactory::Standard().Count();
@@ -109,13 +110,12 @@ TEST(GuiExRegistration, ExtendedClassesFollowTheStandardOnesInTableOrderOnTheirB
   std::vector<std::string_view> expected;
   for (const auto& [name, base] : kTable) {
     const TJWLControlClass* c = factory.Find(name);
-    if (!c) continue;
+    ASSERT_NE(c, nullptr) << name;
     expected.push_back(name);
     ASSERT_NE(c->Parent, nullptr) << name;
     EXPECT_EQ(c->Parent->Name, base) << name;
   }
   EXPECT_EQ(registered, expected);
-  EXPECT_GE(registered.size(), 45u) << "the classes of this branch at least";
 }
 
 // An engine that hears the sounds asked of it and hands out ambient stream ids from 7 on.
@@ -157,6 +157,39 @@ class GuiExInteraction : public ::testing::Test {
 
   TSoundEngine Engine;
 };
+
+// The count climbs MaxValue / Duration per second, plays its sound on every counting update, shows the
+// rounded value through the format and stops at the maximum; a delay holds it; a maximum of 0 never counts.
+TEST_F(GuiExInteraction, CountingLabelCountsToItsMaximumThroughTheFormat) {
+  auto& label = Make<TJWLLabelContagem>(Engine.GetRoot(), "Count", 0, 0);
+  label.SetCaption("-");
+  Engine.Take();
+  label.Play(0.5f);
+  label.Update(0.25f);
+  EXPECT_EQ(label.CaptionLocalized(), "-") << "still waiting";
+  label.Update(0.25f);
+  EXPECT_EQ(label.CaptionLocalized(), "x 13") << "starts counting in the update that ends the wait";
+  label.Update(0.75f);
+  EXPECT_EQ(label.CaptionLocalized(), "x 50");
+  label.Update(1.5f);
+  EXPECT_EQ(label.CaptionLocalized(), "x 100");
+  EXPECT_FALSE(label.Active());
+  EXPECT_EQ(Engine.Take(), (Strings(3, "sfx sfx-results-number-increase")));
+  label.Update(1);
+  EXPECT_EQ(Engine.Take(), Strings{}) << "stopped";
+
+  label.SetTextFormat("%s %d%%");
+  label.SetMaxValue(8);
+  label.Play(0);
+  label.Update(1);
+  EXPECT_EQ(label.CaptionLocalized(), "%s 4%") << "only one integer is formatted";
+
+  label.SetMaxValue(0);
+  label.Play(0);
+  label.Update(1);
+  EXPECT_FALSE(label.Active());
+  EXPECT_EQ(label.CaptionLocalized(), "%s 4%");
+}
 
 template <class TRadio>
 std::string CheckedOnes(const std::vector<TRadio*>& radios) {

@@ -531,6 +531,33 @@ const TExCase kCases[] = {
        w.WriteBoolean(false);
      },
      [](uint32_t) { return TExpected{{"SfxName", "birds"}, {"Volume", "40"}, {"Active", "false"}}; }},
+    {"TJWLLabelContagem", {97},
+     [](TJWLWriter& w, uint32_t v) {
+       LabelPart(w, v);
+       w.WriteBoolean(true);
+       w.WriteSingle(12.5f);
+       w.WriteInteger(300);
+       w.WriteSingle(4);
+       w.WriteString("tick");
+       w.WriteString("%d coins");
+     },
+     [](uint32_t) {
+       return TExpected{{"Active", "true"},   {"Value", "12.5"}, {"MaxValue", "300"},
+                        {"Duration", "4"},    {"Sfx", "tick"},   {"TextFormat", "%d coins"}};
+     }},
+    {"TJWLLayerGetDiaryItem", {97},
+     [](TJWLWriter& w, uint32_t v) {
+       LayerPart(w, v);
+       Picture(w, "diary", "page");
+       w.WriteBoolean(true);
+       w.WriteString("OnPage");
+     },
+     [](uint32_t) {
+       return TExpected{{"ImagemAnimacaoImageName", "diary"},
+                        {"ImagemAnimacaoPatternName", "page"},
+                        {"ClosePopUp", "true"},
+                        {"DiaryEvent", "OnPage"}};
+     }},
 };
 
 // Each record read stops at its end with every field where the rules put it; written again (in the

@@ -18,6 +18,7 @@
 #include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "engine/gui_ex/jwlGuiGameDialog.h"
 #include "engine/gui_ex/jwlGuiImagem.h"
+#include "engine/gui_ex/jwlGuiLabelContagem.h"
 #include "engine/gui_ex/jwlGuiLabelStrike.h"
 #include "engine/gui_ex/jwlGuiLabelWriting.h"
 #include "engine/gui_ex/jwlGuiLayerNavigation.h"
@@ -103,6 +104,8 @@ void JWLAddExtendedControls(TJWLControlFactory& factory) {
   factory.Add(TJWLLayerNavigation::Class);
   factory.Add(TJWLLayerNavigationHOScene::Class);
   factory.Add(TJWLSFXAmbience::Class);
+  factory.Add(TJWLLabelContagem::Class);
+  factory.Add(TJWLLayerGetDiaryItem::Class);
 }
 
 TJWLControlFactory JWLExtendedFactory() {

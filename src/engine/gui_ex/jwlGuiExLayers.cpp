@@ -53,6 +53,14 @@ const std::vector<TJWLPropertyInfo> kGetItem =
     JWLJoinProperties({JWLPictureProperties<I, &I::ImagemAnimacao>("ImagemAnimacao"),
                        JWLPictureProperties<I, &I::ImagemItem>("ImagemItem"), kGetItemOwn});
 
+using D = TJWLLayerGetDiaryItem;
+const TJWLPropertyInfo kDiaryItemOwn[] = {
+    Field<D, &D::ClosePopUp, &D::SetClosePopUp>("ClosePopUp", ptBoolean, false),
+    Field<D, &D::DiaryEvent, &D::SetDiaryEvent>("DiaryEvent", ptString, std::string()),
+};
+const std::vector<TJWLPropertyInfo> kDiaryItem =
+    JWLJoinProperties({JWLPictureProperties<D, &D::ImagemAnimacao>("ImagemAnimacao"), kDiaryItemOwn});
+
 using S = TCoolSprite;
 const TJWLPropertyInfo kCoolSprite[] = {
     Field<S, &S::FileName, &S::SetFileName>("FileName", ptString, std::string()),
@@ -74,6 +82,8 @@ const TJWLControlClass TJWLLayerBlackBar::Class = {"TJWLLayerBlackBar", &TJWLLay
                                                    &JWLCreateControl<TJWLLayerBlackBar>, {}};
 const TJWLControlClass TJWLLayerGetItem::Class = {"TJWLLayerGetItem", &TJWLLayer::Class, &JWLCreateControl<I>,
                                                   kGetItem};
+const TJWLControlClass TJWLLayerGetDiaryItem::Class = {"TJWLLayerGetDiaryItem", &TJWLLayer::Class,
+                                                       &JWLCreateControl<D>, kDiaryItem};
 const TJWLControlClass TCoolSprite::Class = {"TCoolSprite", &TJWLLayer::Class, &JWLCreateControl<S>, kCoolSprite};
 
 // [SECTION] Frame animation

@@ -130,6 +130,26 @@ class TJWLLayerGetItem : public TJWLLayer {
   bool FClosePopUp = false;
 };
 
+// A clickable diary entry (in hidden-object scenes).
+class TJWLLayerGetDiaryItem : public TJWLLayer {
+ public:
+  static const TJWLControlClass Class;
+  explicit TJWLLayerGetDiaryItem(TJWLGuiEngine& engine)
+      : TJWLLayer(engine), FImagemAnimacao(JWLMakePicture(engine)) {}
+  const TJWLControlClass& ClassInfo() const override { return Class; }
+
+  TJWLGuiPicture& ImagemAnimacao() const { return *FImagemAnimacao; }
+  bool ClosePopUp() const { return FClosePopUp; }
+  void SetClosePopUp(bool on) { FClosePopUp = on; }
+  const std::string& DiaryEvent() const { return FDiaryEvent; }
+  void SetDiaryEvent(const std::string& name) { FDiaryEvent = name; }
+
+ private:
+  std::unique_ptr<TJWLGuiPicture> FImagemAnimacao;
+  bool FClosePopUp = false;
+  std::string FDiaryEvent;
+};
+
 // A cut-out sprite animation file played over the layer's picture.
 class TCoolSprite : public TJWLLayer {
  public:
