@@ -288,7 +288,7 @@ TEST(GuiCompiler, ImageControlsDialogsAndSceneClassesCompileFromTextAndDecompile
       "  control TJWLSparkleSuper Hint\n    ItemsNaCena <<END\n    lamp\n    map\n    END\n"
       "    PopUp \"popKey\"\n  end\n"
       "end\n"
-      "\ncontrol TGameDialog Ask\n  ImageName \"dlg\"\n  ButtonOffSetX -20\n  Modal no\n  CanbeLoadedVisible yes\n"
+      "\ncontrol TGameDialog Ask\n  ImageImageName \"dlg\"\n  ButtonOffSetX -20\n  Modal no\n  CanbeLoadedVisible yes\n"
       "  control TJWLRadioBox Easy\n    Caption \"Easy\"\n    PatternName \"radio_\"\n    Group 2\n  end\n"
       "end\n"
       "\ncontrol TWAnimation Intro\n  TimeTotal 2\n  Status anWPlaying\n"
@@ -322,7 +322,8 @@ TEST(GuiCompiler, ExtendedClassesWithEveryFieldSetCompileBackToTheSameBytes) {
   EXPECT_EQ(CompileGuiText(text, "extended.gui", factory), bytes) << text;
 }
 
-// A layer's behaviours as a block of lines, a text button's fonts by their prefixes, the nine pieces.
+// A layer's behaviours as a block of lines, a text button's fonts by their prefixes, the nine pieces,
+// pictures by the one naming (a prefix where a class has two or a pattern name of its own).
 TEST(GuiCompiler, LayersTextButtonsAndPieceWindowsCompileFromTextAndDecompileToTheSameText) {
   const std::string text =
       "project \"Extended\"\nsize 1024 768\n"
@@ -331,7 +332,13 @@ TEST(GuiCompiler, LayersTextButtonsAndPieceWindowsCompileFromTextAndDecompileToT
       "  BlinkActive yes\n  BlinkDelayFinal 5\n  ColorRed 0.5\n  AdditiveBlending yes\nend\n"
       "\ncontrol TJWLButtonFont Ok\n  Caption \"Play\"\n  FontHoverName \"title\"\n  FontDisabledColor1 0x80FFFFFF\n"
       "  MarginX 10\n  WordWrap yes\n  Align taLeft\nend\n"
-      "\ncontrol TJWLWindowNew Frame\n  ImageName \"window\"\n  BorderOffSetLeft 12\n  CenterUpVisible no\nend\n";
+      "\ncontrol TJWLWindowNew Frame\n  ImageName \"window\"\n  BorderOffSetLeft 12\n  CenterUpVisible no\nend\n"
+      "\ncontrol TJWLPopUp Tip\n  ImageName \"icons\"\n  PatternName \"key\"\nend\n"
+      "\ncontrol TJWLCheckBoxNew Sound\n  ImageImageName \"boxes\"\n  PatternName \"tick_\"\nend\n"
+      "\ncontrol TDragToPolygonObject Lock\n  ObjectToDragImageName \"items\"\n  ObjectToDragPatternName \"key\"\n"
+      "  ObjectToWinAfterDragPatternName \"open\"\nend\n"
+      "\ncontrol TJWLLayerGetDiaryItem Page\n  ImagemAnimacaoImageName \"diary\"\n  DiaryEvent \"OnPage\"\nend\n"
+      "\ncontrol TJWLLabelContagem Coins\n  MaxValue 250\n  TextFormat \"%d coins\"\nend\n";
   const TJWLControlFactory factory = ExtendedFactory();
   const std::vector<uint8_t> bytes = CompileGuiText(text, "extended.gui", factory);
   EXPECT_EQ(DecompileGui(bytes, factory), text);

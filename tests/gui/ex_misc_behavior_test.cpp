@@ -17,7 +17,9 @@
 #include "engine/gui_ex/jwlGuiSFXAmbience.h"
 #include "engine/gui_ex/jwlGuiWindowsEx.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 
 namespace {
 
@@ -116,6 +118,23 @@ TEST(GuiExRegistration, ExtendedClassesFollowTheStandardOnesInTableOrderOnTheirB
     EXPECT_EQ(c->Parent->Name, base) << name;
   }
   EXPECT_EQ(registered, expected);
+}
+
+// The text form finds a stored field by its name from the class up to its bases, so a name used twice
+// in a lineage hides the base's field from the compiler; pictures and own pattern names must not clash.
+TEST(GuiExRegistration, EveryStoredFieldHasANameOfItsOwnInItsClassLineage) {
+  const TJWLControlFactory factory = ExtendedFactory();
+  for (const TJWLControlClass* c : factory.List()) {
+    std::vector<std::string> names;
+    for (const TJWLControlClass* level : c->Lineage())
+      for (const TJWLPropertyInfo& info : level->Properties)
+        if ((info.Flags & pfStored) && info.Set) {
+          std::string name(info.Name);
+          std::ranges::transform(name, name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+          EXPECT_EQ(std::ranges::count(names, name), 0) << info.Name << " twice in " << c->Name;
+          names.push_back(name);
+        }
+  }
 }
 
 // An engine that hears the sounds asked of it and hands out ambient stream ids from 7 on.

@@ -224,7 +224,7 @@ const TExCase kCases[] = {
        if (v > 41) w.WriteBoolean(true);
      },
      [](uint32_t v) {
-       return TExpected{{"ImageName", "bg"}, {"ImagePattern", "sky"}, {"PositionLocked", If(v > 41, "true", "false")}};
+       return TExpected{{"ImageName", "bg"}, {"PatternName", "sky"}, {"PositionLocked", If(v > 41, "true", "false")}};
      }},
     {"TJWLListBoxNew", {69, 70, 97},
      [](TJWLWriter& w, uint32_t v) {
@@ -253,7 +253,7 @@ const TExCase kCases[] = {
        Picture(w, "icons", "key");
        w.WriteBoolean(true);
      },
-     [](uint32_t) { return TExpected{{"IconName", "icons"}, {"IconPattern", "key"}, {"EscureceFundo", "true"}}; }},
+     [](uint32_t) { return TExpected{{"ImageName", "icons"}, {"PatternName", "key"}, {"EscureceFundo", "true"}}; }},
     {"TJWLRadioButtonBasic", {97}, [](TJWLWriter& w, uint32_t) { w.WriteInteger(3); },
      [](uint32_t) { return TExpected{{"Group", "3"}}; }, "TJWLCheckbox"},
     {"TDragableObject", {5, 6, 12, 13, 14, 15, 16, 17, 97}, DragablePart,
@@ -313,7 +313,7 @@ const TExCase kCases[] = {
      },
      [](uint32_t v) {
        return TExpected{{"Movable", If(v > 8, "true", "false")},
-                        {"ImageName", "dlg"},
+                        {"ImageImageName", "dlg"},
                         {"ButtonOffSetX", "-20"},
                         {"ButtonOffSetY", "6"},
                         {"UseCloseButton", If(v > 23, "false", "true")},
@@ -346,7 +346,7 @@ const TExCase kCases[] = {
        GameDialogPart(w, v);
        w.WriteString("dialog_");
      },
-     [](uint32_t) { return TExpected{{"PatternName", "dialog_"}, {"ImagePattern", "frame"}}; }, ""},
+     [](uint32_t) { return TExpected{{"PatternName", "dialog_"}, {"ImagePatternName", "frame"}}; }, ""},
     {"TGameDialogNewPedacos", {57, 58, 63, 64, 97},
      [](TJWLWriter& w, uint32_t v) {
        WriteBaseRecord(w, TBaseRecord{.Version = v});
@@ -382,7 +382,7 @@ const TExCase kCases[] = {
        if (v > 90) w.WriteBoolean(false);
      },
      [](uint32_t v) {
-       return TExpected{{"ImageName", "boxes"},
+       return TExpected{{"ImageImageName", "boxes"},
                         {"PatternName", "tick_"},
                         {"CheckOffSetX", If(v > 66, "4", "0")},
                         {"CheckOffSetY", If(v > 66, "-3", "0")},
@@ -394,7 +394,7 @@ const TExCase kCases[] = {
        Picture(w, "edits", "");
        w.WriteString("field.");
      },
-     [](uint32_t) { return TExpected{{"ImageName", "edits"}, {"PatternName", "field."}}; }, "TJWLEdit"},
+     [](uint32_t) { return TExpected{{"ImageImageName", "edits"}, {"PatternName", "field."}}; }, "TJWLEdit"},
     {"TJWLSliderNewImage", {67, 68, 97},
      [](TJWLWriter& w, uint32_t v) {
        Picture(w, "sliders", "track");
@@ -504,8 +504,8 @@ const TExCase kCases[] = {
      },
      [](uint32_t v) {
        return TExpected{{"BlackBarText", "Use the key"},
-                        {"ObjectToDragPattern", "key"},
-                        {"ObjectToWinAfterDragPattern", "open"},
+                        {"ObjectToDragPatternName", "key"},
+                        {"ObjectToWinAfterDragPatternName", "open"},
                         {"GastaItemInventario", If(v >= 80, "true", "false")}};
      }},
     {"TJWLLayerNavigationHOScene", {81, 82, 85, 86, 92, 93, 97},

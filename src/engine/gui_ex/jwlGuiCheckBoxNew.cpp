@@ -5,7 +5,7 @@
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
 #include "engine/gui_ex/jwlGuiExPicture.h"
-#include "engine/gui_ex/jwlGuiExRecord.h"
+#include "engine/gui/jwlGuiPictureProperties.h"
 #include "engine/gui_ex/jwlGuiRadioGroup.h"
 
 namespace {
@@ -27,7 +27,7 @@ const TJWLPropertyInfo kOwn[] = {
 };
 
 const std::vector<TJWLPropertyInfo> kProperties =
-    JWLJoinProperties({JWLNamedPictureProperties<C, &C::Image>(kImagePicture), kOwn});
+    JWLJoinProperties({JWLPictureProperties<C, &C::Image>("Image"), kOwn});
 
 const TJWLPropertyInfo kRadioProperties[] = {
     {"Group", ptInteger, &JWLGetter<TJWLRadioBox, &TJWLRadioBox::Group>,

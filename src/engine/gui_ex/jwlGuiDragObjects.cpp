@@ -2,6 +2,7 @@
 #include "engine/gui_ex/jwlGuiDragObjects.h"
 
 #include "engine/gui/jwlGuiPolygonRecord.h"
+#include "engine/gui/jwlGuiPictureProperties.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
@@ -87,9 +88,8 @@ const TJWLPropertyInfo kObjectVersioned[] = {
 };
 const std::vector<TJWLPropertyInfo> kObject = JWLJoinProperties(
     {kObjectOwn,
-     JWLNamedPictureProperties<O, &O::ObjectToDrag>({"ObjectToDragName", "ObjectToDragPattern", "ObjectToDrag"}),
-     JWLNamedPictureProperties<O, &O::ObjectToWinAfterDrag>(
-         {"ObjectToWinAfterDragName", "ObjectToWinAfterDragPattern", "ObjectToWinAfterDrag"}),
+     JWLPictureProperties<O, &O::ObjectToDrag>("ObjectToDrag"),
+     JWLPictureProperties<O, &O::ObjectToWinAfterDrag>("ObjectToWinAfterDrag"),
      kObjectVersioned});
 
 }  // namespace

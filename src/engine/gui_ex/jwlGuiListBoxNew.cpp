@@ -3,7 +3,7 @@
 
 #include "engine/gui_ex/jwlGuiExDraw.h"
 #include "engine/gui_ex/jwlGuiExPicture.h"
-#include "engine/gui_ex/jwlGuiExRecord.h"
+#include "engine/gui/jwlGuiPictureProperties.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const TJWLPropertyInfo kOwn[] = {
 };
 
 const std::vector<TJWLPropertyInfo> kProperties =
-    JWLJoinProperties({JWLNamedPictureProperties<C, &C::Image>(kImagePicture), kOwn});
+    JWLJoinProperties({JWLPictureProperties<C, &C::Image>(), kOwn});
 
 }  // namespace
 

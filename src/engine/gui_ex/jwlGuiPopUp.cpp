@@ -5,7 +5,7 @@
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
 #include "engine/gui_ex/jwlGuiExPicture.h"
-#include "engine/gui_ex/jwlGuiExRecord.h"
+#include "engine/gui/jwlGuiPictureProperties.h"
 #include "platform/bsl_render2d.h"
 
 #include <cmath>
@@ -20,7 +20,7 @@ const TJWLPropertyInfo kOwn[] = {
 };
 
 const std::vector<TJWLPropertyInfo> kProperties =
-    JWLJoinProperties({JWLNamedPictureProperties<C, &C::Icon>({"IconName", "IconPattern", "Icon"}), kOwn});
+    JWLJoinProperties({JWLPictureProperties<C, &C::Icon>(), kOwn});
 
 }  // namespace
 

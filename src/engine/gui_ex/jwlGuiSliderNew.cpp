@@ -1,11 +1,11 @@
 // The image sliders: class entries and drawing.
 #include "engine/gui_ex/jwlGuiSliderNew.h"
 
+#include "engine/gui/jwlGuiPictureProperties.h"
 #include "engine/gui/jwlGuiRange.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
 #include "engine/gui_ex/jwlGuiExPieces.h"
 #include "engine/gui_ex/jwlGuiExPicture.h"
-#include "engine/gui_ex/jwlGuiExRecord.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr uint8_t kStored = pfStored | pfDebug;
 constexpr uint32_t kProgressOffSetVersion = 68;
 constexpr std::string_view kThumb = "point";
 
-const std::vector<TJWLPropertyInfo> kNewProperties = JWLNamedPictureProperties<N, &N::Image>(kImagePicture);
+const std::vector<TJWLPropertyInfo> kNewProperties = JWLJoinProperties({JWLPictureProperties<N, &N::Image>()});
 
 const TJWLPropertyInfo kImageOwn[] = {
     {"HaloOffSetLeft", ptInteger, &JWLGetter<I, &I::HaloOffSetLeft>, &JWLSetter<I, &I::SetHaloOffSetLeft>, int64_t{0},
@@ -31,7 +31,7 @@ const TJWLPropertyInfo kImageOwn[] = {
 };
 
 const std::vector<TJWLPropertyInfo> kImageProperties =
-    JWLJoinProperties({JWLNamedPictureProperties<I, &I::Image>(kImagePicture), kImageOwn});
+    JWLJoinProperties({JWLPictureProperties<I, &I::Image>(), kImageOwn});
 
 // The thumb at the slider's position along rect.
 void DrawThumb(const TJWLSlider& slider, TJWLImage* image, const TRectf& rect, float alpha) {

@@ -4,6 +4,7 @@
 #include "engine/graphics/jwlImage.h"
 #include "engine/gui/jwlGuiAnimator.h"
 #include "engine/gui/jwlGuiControlDraw.h"
+#include "engine/gui/jwlGuiPictureProperties.h"
 #include "engine/gui_ex/jwlGuiExDraw.h"
 #include "engine/gui_ex/jwlGuiExPicture.h"
 #include "engine/gui_ex/jwlGuiExRecord.h"
@@ -16,9 +17,9 @@ namespace {
 const TJWLPropertyInfo kReserved[] = {JWLReservedByte()};
 
 const std::vector<TJWLPropertyInfo> kDialogEXProperties = JWLJoinProperties(
-    {JWLNamedPictureProperties<TJWLDialogEX, &TJWLDialogEX::Image>(kImagePicture), kReserved});
+    {JWLPictureProperties<TJWLDialogEX, &TJWLDialogEX::Image>("Image"), kReserved});
 const std::vector<TJWLPropertyInfo> kDialogEXModalProperties = JWLJoinProperties(
-    {JWLNamedPictureProperties<TJWLDialogEXModal, &TJWLDialogEXModal::Image>(kImagePicture), kReserved});
+    {JWLPictureProperties<TJWLDialogEXModal, &TJWLDialogEXModal::Image>(), kReserved});
 
 uint8_t AlphaByte(const TJWLControl& control) {
   return static_cast<uint8_t>(std::lround(control.GetFinalAlpha() * 255));
