@@ -120,6 +120,11 @@ void TMusicSFXEngine::StopAllSfx(bool /*onlyLooped*/) {
 
 void TMusicSFXEngine::StopStream(int id) { snd_StopStream(id); }
 
+void TMusicSFXEngine::SetStreamVolume(int id, float volume) {
+  // Ids below 1 would address every effect instead of one stream.
+  if (id >= 1 && id <= SND_MAX_STREAMS) snd_SetVolume(nullptr, id, volume);
+}
+
 void TMusicSFXEngine::StopAllStream() {
   for (int id = 1; id <= SND_MAX_STREAMS; ++id) snd_StopStream(id);
 }

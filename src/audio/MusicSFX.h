@@ -48,6 +48,8 @@ class TMusicSFXEngine {
   void StopSfx(const std::string& name);
   void StopAllSfx(bool onlyLooped = false);
   void StopStream(int id);
+  // Volume 0 to 1 of a stream this manager started; other ids are ignored.
+  void SetStreamVolume(int id, float volume);
   void StopAllStream();
   void SetMusicVolume(int percent);
   void SetAmbienceVolume(float value);
