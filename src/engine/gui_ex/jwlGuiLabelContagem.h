@@ -28,7 +28,8 @@ class TJWLLabelContagem : public TJWLLabel {
   const std::string& TextFormat() const { return FTextFormat; }
   void SetTextFormat(const std::string& format) { FTextFormat = format; }
 
-  // Counts from 0, after delay seconds when the delay is not 0.
+  // Counts from 0, after delay seconds when the delay is not 0; a script's "Play" stays the control's.
+  using TJWLLabel::Play;
   void Play(float delay);
   void Update(float frameTime) override;
 
