@@ -69,8 +69,11 @@ class TGuiFileCheck {
       for (size_t j = 0; j < i; ++j)
         if (!control.Name().empty() && JWLSameText(children[j].Name(), control.Name()))
           Fault(where, "another control of its parent has the same name");
-      for (const TJWLControlClass* c : control.ClassInfo().Lineage()) {
-        if (FEngine.Factory().Find(c->Name) != c) Fault(where, "class " + std::string(c->Name) + " is not registered");
+      // Only the class a file names must be registered; its bases may be abstract steps of the registry.
+      const TJWLControlClass& own = control.ClassInfo();
+      if (FEngine.Factory().Find(own.Name) != &own)
+        Fault(where, "class " + std::string(own.Name) + " is not registered");
+      for (const TJWLControlClass* c : own.Lineage()) {
         for (const TJWLPropertyInfo& info : c->Properties) {
           if (!(info.Flags & pfStored)) continue;
           try {
@@ -108,7 +111,8 @@ TEST(GuiFiles, EverySourceIsShippedAsItCompiles) {
     SCOPED_TRACE(entry.path().string());
     const std::string built = kDataFolder + "gui/" + entry.path().stem().string() + ".jwlgui";
     ASSERT_TRUE(std::filesystem::exists(built));
-    EXPECT_EQ(CompileGuiText(ReadSourceFile(entry.path()), entry.path()), ReadBytes(built));
+    EXPECT_EQ(CompileGuiText(ReadSourceFile(entry.path()), entry.path(), JWLExtendedFactory()),
+              ReadBytes(built));
   }
 }
 
