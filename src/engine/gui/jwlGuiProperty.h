@@ -124,3 +124,10 @@ void JWLSetter(TJWLControl& control, const TJWLPropertyValue& value) {
   using T = typename jwl_property_detail::SetterArgument<decltype(Setter)>::Type;
   (static_cast<C&>(control).*Setter)(jwl_property_detail::FromValue<T>(value));
 }
+
+// A field of the record with its getter and setter, stored (and in the debug dump) unless flags say more.
+template <class C, auto Get, auto Set>
+TJWLPropertyInfo JWLStoredField(std::string_view name, TJWLPropertyType type, TJWLPropertyValue def,
+                                uint32_t version = 0, uint8_t flags = pfStored | pfDebug) {
+  return {name, type, &JWLGetter<C, Get>, &JWLSetter<C, Set>, std::move(def), {}, {}, {}, flags, version};
+}

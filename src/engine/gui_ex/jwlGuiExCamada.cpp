@@ -11,40 +11,32 @@
 
 namespace {
 
-constexpr uint8_t kStored = pfStored | pfDebug;
-
-template <class C, auto Get, auto Set>
-TJWLPropertyInfo Field(std::string_view name, TJWLPropertyType type, TJWLPropertyValue def, uint32_t version = 0,
-                       uint8_t flags = kStored) {
-  return {name, type, &JWLGetter<C, Get>, &JWLSetter<C, Set>, std::move(def), {}, {}, {}, flags, version};
-}
-
 using C = TJWLCamada;
 const TJWLPropertyInfo kAdditive[] = {
-    Field<C, &C::AdditiveBlending, &C::SetAdditiveBlending>("AdditiveBlending", ptBoolean, false),
+    JWLStoredField<C, &C::AdditiveBlending, &C::SetAdditiveBlending>("AdditiveBlending", ptBoolean, false),
 };
 const TJWLPropertyInfo kFocusable[] = {
-    Field<C, &C::Focusable, &C::SetFocusable>("Focusable", ptBoolean, true, 43, pfAll),
+    JWLStoredField<C, &C::Focusable, &C::SetFocusable>("Focusable", ptBoolean, true, 43, pfAll),
 };
 const std::vector<TJWLPropertyInfo> kCamada = JWLJoinProperties(
     {JWLPictureProperties<C, &C::Image>(), kAdditive, JWLColorProperties<C, &C::Color>(), kFocusable});
 
 using G = TJWLLayerGrid;
 const TJWLPropertyInfo kGrid[] = {
-    Field<G, &G::Rows, &G::SetRows>("Rows", ptInteger, int64_t{10}, 53),
-    Field<G, &G::Cols, &G::SetCols>("Cols", ptInteger, int64_t{10}, 53),
-    Field<G, &G::Active, &G::SetActive>("Active", ptBoolean, false, 53),
-    Field<G, &G::Speed, &G::SetSpeed>("Speed", ptSingle, 1.0, 53),
-    Field<G, &G::Movimento, &G::SetMovimento>("Movimento", ptSingle, 5.0, 53),
-    Field<G, &G::DontMoveBorders, &G::SetDontMoveBorders>("DontMoveBorders", ptBoolean, false, 75),
+    JWLStoredField<G, &G::Rows, &G::SetRows>("Rows", ptInteger, int64_t{10}, 53),
+    JWLStoredField<G, &G::Cols, &G::SetCols>("Cols", ptInteger, int64_t{10}, 53),
+    JWLStoredField<G, &G::Active, &G::SetActive>("Active", ptBoolean, false, 53),
+    JWLStoredField<G, &G::Speed, &G::SetSpeed>("Speed", ptSingle, 1.0, 53),
+    JWLStoredField<G, &G::Movimento, &G::SetMovimento>("Movimento", ptSingle, 5.0, 53),
+    JWLStoredField<G, &G::DontMoveBorders, &G::SetDontMoveBorders>("DontMoveBorders", ptBoolean, false, 75),
 };
 
 using K = TJWLLayerGridCortina;
 const TJWLPropertyInfo kCortina[] = {
-    Field<K, &K::UpLeft, &K::SetUpLeft>("UpLeft", ptBoolean, false, 54),
-    Field<K, &K::UpRight, &K::SetUpRight>("UpRight", ptBoolean, false, 54),
-    Field<K, &K::DownLeft, &K::SetDownLeft>("DownLeft", ptBoolean, false, 54),
-    Field<K, &K::DownRight, &K::SetDownRight>("DownRight", ptBoolean, false, 54),
+    JWLStoredField<K, &K::UpLeft, &K::SetUpLeft>("UpLeft", ptBoolean, false, 54),
+    JWLStoredField<K, &K::UpRight, &K::SetUpRight>("UpRight", ptBoolean, false, 54),
+    JWLStoredField<K, &K::DownLeft, &K::SetDownLeft>("DownLeft", ptBoolean, false, 54),
+    JWLStoredField<K, &K::DownRight, &K::SetDownRight>("DownRight", ptBoolean, false, 54),
 };
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;

@@ -12,42 +12,34 @@
 
 namespace {
 
-constexpr uint8_t kStored = pfStored | pfDebug;
-
-template <class C, auto Get, auto Set>
-TJWLPropertyInfo Field(std::string_view name, TJWLPropertyType type, TJWLPropertyValue def, uint32_t version = 0,
-                       uint8_t flags = kStored) {
-  return {name, type, &JWLGetter<C, Get>, &JWLSetter<C, Set>, std::move(def), {}, {}, {}, flags, version};
-}
-
 using G = TJWLLayerGoto;
 const TJWLPropertyInfo kGoto[] = {
-    Field<G, &G::LevelName, &G::SetLevelName>("LevelName", ptString, std::string()),
-    Field<G, &G::Angle, &G::SetAngle>("Angle", ptInteger, int64_t{0}),
+    JWLStoredField<G, &G::LevelName, &G::SetLevelName>("LevelName", ptString, std::string()),
+    JWLStoredField<G, &G::Angle, &G::SetAngle>("Angle", ptInteger, int64_t{0}),
 };
 
 using A = TJWLLayerAnim;
 const TJWLPropertyInfo kAnim[] = {
-    Field<A, &A::Speed, &A::SetSpeed>("Speed", ptSingle, 10.0),
-    Field<A, &A::Looped, &A::SetLooped>("Looped", ptBoolean, true),
-    Field<A, &A::AnimName, &A::SetAnimName>("AnimName", ptString, std::string()),
+    JWLStoredField<A, &A::Speed, &A::SetSpeed>("Speed", ptSingle, 10.0),
+    JWLStoredField<A, &A::Looped, &A::SetLooped>("Looped", ptBoolean, true),
+    JWLStoredField<A, &A::AnimName, &A::SetAnimName>("AnimName", ptString, std::string()),
 };
 
 using P = TJWLLayerParallax;
 constexpr uint8_t kScript = pfScriptable | pfListed;
 const TJWLPropertyInfo kParallax[] = {
-    Field<P, &P::SpeedX, &P::SetSpeedX>("SpeedX", ptSingle, 0.0),
-    Field<P, &P::SpeedY, &P::SetSpeedY>("SpeedY", ptSingle, 0.0),
-    Field<P, &P::Active, &P::SetActive>("Active", ptBoolean, false, 0, pfAll),
-    Field<P, &P::PositionX, &P::SetPositionX>("PositionX", ptSingle, 0.0, 39, pfAll),
-    Field<P, &P::PositionY, &P::SetPositionY>("PositionY", ptSingle, 0.0, 39),
-    Field<P, &P::SpeedX, &P::SetSpeedX>("MoveX", ptSingle, 0.0, 0, kScript),
-    Field<P, &P::SpeedY, &P::SetSpeedY>("MoveY", ptSingle, 0.0, 0, kScript),
+    JWLStoredField<P, &P::SpeedX, &P::SetSpeedX>("SpeedX", ptSingle, 0.0),
+    JWLStoredField<P, &P::SpeedY, &P::SetSpeedY>("SpeedY", ptSingle, 0.0),
+    JWLStoredField<P, &P::Active, &P::SetActive>("Active", ptBoolean, false, 0, pfAll),
+    JWLStoredField<P, &P::PositionX, &P::SetPositionX>("PositionX", ptSingle, 0.0, 39, pfAll),
+    JWLStoredField<P, &P::PositionY, &P::SetPositionY>("PositionY", ptSingle, 0.0, 39),
+    JWLStoredField<P, &P::SpeedX, &P::SetSpeedX>("MoveX", ptSingle, 0.0, 0, kScript),
+    JWLStoredField<P, &P::SpeedY, &P::SetSpeedY>("MoveY", ptSingle, 0.0, 0, kScript),
 };
 
 using I = TJWLLayerGetItem;
 const TJWLPropertyInfo kGetItemOwn[] = {
-    Field<I, &I::ClosePopUp, &I::SetClosePopUp>("ClosePopUp", ptBoolean, false, 90),
+    JWLStoredField<I, &I::ClosePopUp, &I::SetClosePopUp>("ClosePopUp", ptBoolean, false, 90),
 };
 const std::vector<TJWLPropertyInfo> kGetItem =
     JWLJoinProperties({JWLPictureProperties<I, &I::ImagemAnimacao>("ImagemAnimacao"),
@@ -55,17 +47,17 @@ const std::vector<TJWLPropertyInfo> kGetItem =
 
 using D = TJWLLayerGetDiaryItem;
 const TJWLPropertyInfo kDiaryItemOwn[] = {
-    Field<D, &D::ClosePopUp, &D::SetClosePopUp>("ClosePopUp", ptBoolean, false),
-    Field<D, &D::DiaryEvent, &D::SetDiaryEvent>("DiaryEvent", ptString, std::string()),
+    JWLStoredField<D, &D::ClosePopUp, &D::SetClosePopUp>("ClosePopUp", ptBoolean, false),
+    JWLStoredField<D, &D::DiaryEvent, &D::SetDiaryEvent>("DiaryEvent", ptString, std::string()),
 };
 const std::vector<TJWLPropertyInfo> kDiaryItem =
     JWLJoinProperties({JWLPictureProperties<D, &D::ImagemAnimacao>("ImagemAnimacao"), kDiaryItemOwn});
 
 using S = TCoolSprite;
 const TJWLPropertyInfo kCoolSprite[] = {
-    Field<S, &S::FileName, &S::SetFileName>("FileName", ptString, std::string()),
-    Field<S, &S::Looped, &S::SetLooped>("Looped", ptBoolean, false, 63),
-    Field<S, &S::OnAnimationEnded, &S::SetOnAnimationEnded>("OnAnimationEnded", ptString, std::string(), 63),
+    JWLStoredField<S, &S::FileName, &S::SetFileName>("FileName", ptString, std::string()),
+    JWLStoredField<S, &S::Looped, &S::SetLooped>("Looped", ptBoolean, false, 63),
+    JWLStoredField<S, &S::OnAnimationEnded, &S::SetOnAnimationEnded>("OnAnimationEnded", ptString, std::string(), 63),
 };
 
 }  // namespace
