@@ -4,12 +4,12 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "platform/backend/headless/headless_record.h"
-#include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
+
+#include "support/bench_window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -72,13 +72,7 @@ BENCHMARK(BM_LoadGuiFileOf500Controls)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOf300VisibleControls(benchmark::State& state) {
   // Draw calls are recorded, not filled: the figure is the CPU's part of a frame.
-  setenv("BSL_BACKEND", "headless", 1);
-  const bool started = bsl_StartOffscreen(1024, 768);
-  unsetenv("BSL_BACKEND");
-  if (!started) {
-    state.SkipWithError("no headless window");
-    return;
-  }
+  if (!OpenRecordingWindow(state, 1024, 768)) return;
   {
     TJWLGuiEngine engine(BenchFactory());
     BuildTree(engine, 30, 10);
@@ -89,7 +83,7 @@ void BM_FrameOf300VisibleControls(benchmark::State& state) {
       bsl::headless::ClearDrawCalls();
     }
   }
-  bsl_Stop();
+  CloseBenchWindow();
 }
 BENCHMARK(BM_FrameOf300VisibleControls)->Unit(benchmark::kMicrosecond);
 

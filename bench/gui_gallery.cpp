@@ -9,22 +9,17 @@
 #include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
 
+#include "support/bench_window.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
 void BM_FrameOfTheGallery(benchmark::State& state) {
-  setenv("BSL_BACKEND", "headless", 1);
-  const bool started = bsl_StartOffscreen(1024, 768);
-  unsetenv("BSL_BACKEND");
-  if (!started) {
-    state.SkipWithError("no headless window");
-    return;
-  }
+  if (!OpenRecordingWindow(state, 1024, 768)) return;
   {
     const std::string data = bsl_GetStr(DIRECTORY_APPLICATION) + "data/";
     TJWLImageList images;
@@ -51,7 +46,7 @@ void BM_FrameOfTheGallery(benchmark::State& state) {
       }
     }
   }
-  bsl_Stop();
+  CloseBenchWindow();
 }
 BENCHMARK(BM_FrameOfTheGallery)->Unit(benchmark::kMicrosecond);
 
