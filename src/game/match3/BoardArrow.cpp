@@ -5,6 +5,7 @@
 #include "game/match3/Board.h"
 #include "game/match3/BoardObject.h"
 #include "game/match3/BoardTab.h"
+#include "game/match3/InterfacePatterns.h"
 #include "game/match3/Match3Engine.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ void TFlecha::Inicia(TBoardTab& origem, int32_t direcao) {
   FDirecao = direcao < 0 ? -1 : 1;
   FX = X = origem.X;
   FY = Y = origem.Y;
-  UsaPatternInterface("arrow_anime");
+  UsaPatternInterface(InterfacePattern::kArrow);
   AdicionaParticulas("fire", FParticle, "particles", &FBoard->FParent->Particles(), X + kFogoInicioX,
                      Y + kFogoInicioY);
 }

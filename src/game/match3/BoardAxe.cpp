@@ -4,6 +4,7 @@
 #include "game/match3/Board.h"
 #include "game/match3/BoardObject.h"
 #include "game/match3/BoardTab.h"
+#include "game/match3/InterfacePatterns.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ constexpr float kCentro = 25;
 
 void TUsaMachado::Inicia(TBoardTab& origem) {
   FOrigem = &origem;
-  UsaPatternInterface("powerup_hammer");
+  UsaPatternInterface(InterfacePattern::kAxe);
   X = origem.X - kRecuo;
   Y = origem.Y - kRecuo;
   const TVector3f posicao = Vector3f(X, Y, 0);

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/jwlPathObject.h"
 #include "game/match3/BoardPowerUpEffect.h"
+#include "game/match3/InterfacePatterns.h"
 
 #include <string_view>
 
@@ -22,7 +23,7 @@ class TJogaBomba : public TBoardPowerUpEffect {
   TPathObject FPath{false, ipCubic};
 
  protected:
-  virtual std::string_view Pattern() const { return "powerup_bomb"; }
+  virtual std::string_view Pattern() const { return InterfacePattern::kBomb; }
   virtual const char* Som() const { return "sfx-powerup-bomb"; }
   // Sends the explosions once the bomb has landed.
   virtual void Explode();
@@ -35,7 +36,7 @@ class TJogaBombaSpike : public TJogaBomba {
   using TJogaBomba::TJogaBomba;
 
  protected:
-  std::string_view Pattern() const override { return "powerup_bombspikes"; }
+  std::string_view Pattern() const override { return InterfacePattern::kBombSpikes; }
   const char* Som() const override { return "sfx-powerup-mega-bomb"; }
   void Explode() override;
 };
