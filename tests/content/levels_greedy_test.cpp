@@ -216,6 +216,8 @@ bool MakeMove(TMatch3Driver& driver, TMatchMode mode) {
       continue;
     }
     for (size_t start = 0; start < group.size(); ++start) {
+      // A chain cannot start on an on-board power-up.
+      if (group[start]->EhPowerUp()) continue;
       std::vector<TCell> path = Walk(group, start);
       const std::pair<int, int32_t> rank{PathValue(board, path), lowest(path)};
       if (path.size() >= 3 && rank > bestRank) bestRank = rank, best = std::move(path);

@@ -148,5 +148,23 @@ TEST_F(TPowerUpTokenTest, TheFirstPowerUpEverShowsItsHelpOnce) {
   EXPECT_TRUE(Jogador.Messages().helpbonuspowerup);
 }
 
+TEST_F(TPowerUpTokenTest, ABoardSavedWithAPowerUpReadsBackWhole) {
+  TLevelSpec level = SemRefill(BoardDiagonal());
+  level.At(4, 4).Chests[1] = true;  // read after the power-up's cell
+  level.At(4, 4).ClassName = "NoToken";
+  Start(level, mmSwap);
+  const TBoardPowerUp* antes = PowerUpEm({3, 3});
+  ASSERT_NE(antes, nullptr);
+  const int32_t tipo = antes->FTipoPopChain;
+  const std::vector<std::string> snapshot = Driver.Snapshot();
+  const std::vector<uint8_t> bytes = Driver.Engine().SaveLevelToBytes();
+  Driver.Engine().LoadLevelFromBytes(bytes);
+  EXPECT_EQ(Driver.Snapshot(), snapshot);
+  const auto* depois = dynamic_cast<const TBoardPowerUp*>(ObjectAt({3, 3}));
+  ASSERT_NE(depois, nullptr);
+  EXPECT_EQ(depois->FTipoPopChain, tipo);
+  EXPECT_EQ(depois->FPatternIndex, Driver.Board().PatternIndex("onboard_powerup"));
+}
+
 }  // namespace
 }  // namespace match3_test

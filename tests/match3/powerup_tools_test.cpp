@@ -150,5 +150,24 @@ TEST_F(TPowerUpToolsTest, ABoardLeftWithoutMovesByAToolIsReshuffled) {
   EXPECT_TRUE(Driver.Played("sfx-shuffle-used"));
 }
 
+TEST_F(TPowerUpToolsTest, AToolUsedWhileTokensFallLeavesEveryObjectOnItsOwnCell) {
+  Start(SemRefill({"#######", "#.....#", "#23423#", "#34234#", "#42142#", "#11324#", "#######"}), mmSwap);
+  Driver.Board().FPlayLevelStatistics.FMatchsAcumulados = kBomb;
+  Driver.Swap({3, 4}, TDirection::Down);  // a line of 1s on row 5: the columns above start falling
+  ASSERT_TRUE(Driver.Arm());
+  const auto caindo = [this] { return ObjectAt({2, 5}) != nullptr && ObjectAt({2, 5})->FEmMovimento; };
+  for (int frame = 0; frame < 120 && !caindo(); ++frame) Driver.Step();
+  ASSERT_TRUE(caindo());
+  Driver.Aim({2, 5});
+  EXPECT_TRUE(Driver.Played("sfx-powerup-bomb"));
+  Driver.Wait(2);
+  ASSERT_TRUE(Driver.RunUntilRest());
+  const TBoard& board = Driver.Board();
+  for (const auto& column : board.FTabs)
+    for (const TBoardTab* tab : column)
+      if (tab->FBoardObject != nullptr) EXPECT_EQ(tab->FBoardObject->FAnexadoEm, tab) << tab->FColuna << "," << tab->FLinha;
+  EXPECT_EQ(Driver.ArmedTool(), bpNone);
+}
+
 }  // namespace
 }  // namespace match3_test
