@@ -50,6 +50,20 @@ TEST_F(TPowerUpTokenTest, FiveOrMoreInPopAndChainLeaveAPowerUpThatKeepsItsPictur
   }
 }
 
+TEST_F(TPowerUpTokenTest, TheLeaderThatMakesThePowerUpHitsItsNeighboursOnce) {
+  TLevelSpec level =
+      SemRefill({"#######", "#.....#", "#23423#", "#34234#", "#42142#", "#11311#", "#24.42#", "#######"});
+  level.At(3, 6).ClassName = "TBoardRock";  // under the leader, beside no other token of the line
+  level.At(3, 6).Visible = true;
+  Start(level, mmSwap);
+  Driver.Swap({3, 4}, TDirection::Down);
+  ASSERT_TRUE(Driver.RunUntilRest());
+  EXPECT_EQ(Driver.Object({3, 5}), "TBoardPowerUp");
+  const auto* rock = dynamic_cast<const TBoardRock*>(ObjectAt({3, 6}));
+  ASSERT_NE(rock, nullptr);
+  EXPECT_EQ(rock->Number, 2);
+}
+
 TEST_F(TPowerUpTokenTest, ItMatchesAnyColourInPopAndChainModes) {
   // Pop: a click on a 4 beside it takes the power-up and the 4 beyond it.
   ComPowerUpNoMeio(mmPop);
