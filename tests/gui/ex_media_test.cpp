@@ -1,7 +1,9 @@
-// The controls that play over time, driven frame by frame: the typewriter label and the timer.
+// The controls that play over time, driven frame by frame: the typewriter label, the timer and the path
+// pictures.
 #include "ex_fixture.h"
 
 #include "engine/gui_ex/jwlGuiContador.h"
+#include "engine/gui_ex/jwlGuiImagem.h"
 #include "engine/gui_ex/jwlGuiLabelWriting.h"
 
 namespace {
@@ -92,6 +94,113 @@ TEST_F(GuiEx, TimerValueStaysWithinNewBoundsAndIsScriptable) {
   timer.SetActive(false);
   timer.Update(1);
   EXPECT_FLOAT_EQ(timer.Valor(), 4) << "an inactive timer holds";
+}
+
+// A picture on a linear path from x 100 to x 300 in 2 s (scale 1). Without an image the picture has no
+// size, so its left edge is the path's x.
+TJWLImagem& PathPicture(TJWLGuiEngine& engine, const std::string& name) {
+  auto& picture = Place(static_cast<TJWLImagem&>(engine.GetRoot().Controls().Add(std::make_unique<TJWLImagem>(engine))),
+                        name, 10, 50, 100, 50);
+  picture.Path().Interpolation = ipLinear;
+  picture.Path().Items.Add(2, 100, 50, 1);
+  picture.Path().Items.Add(0, 300, 50, 1);
+  picture.SetAutoPlay(false);
+  return picture;
+}
+
+// Hidden during its delay, then shown and moving along the path; at the end it rests on the last key
+// and its handler runs once.
+TEST_F(GuiEx, PathPicturePlaysAfterItsDelayAndEndsOnItsLastKey) {
+  Run("ended = 0\nfunction Ended() ended = ended + 1 end");
+  TJWLImagem& picture = PathPicture(Engine, "Picture");
+  picture.SetOnAnimationEnded("Ended");
+  picture.Play(false, 0.5f);
+  Advance(picture, 0.4f);
+  EXPECT_FALSE(picture.Visible());
+  EXPECT_FALSE(picture.Playing());
+  Advance(picture, 0.1f);
+  EXPECT_TRUE(picture.Visible());
+  EXPECT_TRUE(picture.Playing());
+  Advance(picture, 0.95f);
+  EXPECT_NEAR(picture.Left(), 200, 0.5f);
+  EXPECT_FLOAT_EQ(picture.TempLeft(), picture.Left());
+  EXPECT_EQ(Run("Print(Picture.Playing, Picture.TempTop, Picture.TempAlpha)"), (Strings{"true", "50", "1"}));
+  Advance(picture, 1.5f);
+  EXPECT_EQ(picture.PathStatus(), psEnded);
+  EXPECT_EQ(picture.PathSelectedIndex(), 1);
+  EXPECT_FLOAT_EQ(picture.Left(), 300);
+  EXPECT_EQ(Run("Print(ended)"), Strings{"1"});
+}
+
+// With the wait flag the delay holds while a modal control is open; without it, it does not.
+TEST_F(GuiEx, PathPictureWaitsForAnOpenDialogWhenAsked) {
+  TJWLImagem& waiting = PathPicture(Engine, "Waiting");
+  TJWLImagem& eager = PathPicture(Engine, "Eager");
+  TJWLControl& dialog = Make<TJWLControl>("Dialog");
+  Engine.SetModal(dialog, true);
+  waiting.Play(true, 0.2f);
+  eager.Play(false, 0.2f);
+  Advance(waiting, 1);
+  Advance(eager, 1);
+  EXPECT_FALSE(waiting.Playing());
+  EXPECT_TRUE(eager.Playing());
+  Engine.SetModal(dialog, false);
+  Advance(waiting, 0.25f);
+  EXPECT_TRUE(waiting.Playing());
+}
+
+// Stopping puts the picture back where it started (on the first key) and can hide it; resetting shows
+// the first key again.
+TEST_F(GuiEx, PathPictureStopsBackWhereItWasAndResetsToItsFirstKey) {
+  TJWLImagem& picture = PathPicture(Engine, "Picture");
+  picture.SetAutoPlay(true);
+  picture.Play(false, 0);
+  Advance(picture, 1);
+  EXPECT_NEAR(picture.Left(), 200, 0.5f);
+  picture.Stop(true);
+  EXPECT_EQ(picture.PathStatus(), psStop);
+  EXPECT_FLOAT_EQ(picture.Left(), 100);
+  EXPECT_FALSE(picture.Visible());
+  EXPECT_FALSE(picture.AutoPlay());
+
+  picture.SetVisible(true);
+  picture.Play(false, 0);
+  Advance(picture, 1);
+  picture.Reset();
+  picture.Update(0.05f);
+  EXPECT_FALSE(picture.Playing());
+  EXPECT_FLOAT_EQ(picture.Left(), 100);
+}
+
+// Loaded from a file, a visible picture that plays by itself starts 0.01 s later (where a saved scene
+// left it); one that does not stays on its first key, or on its last once it had ended.
+TEST_F(GuiEx, PathPictureFromAFileStartsByItselfOrRestsOnAKey) {
+  const struct {
+    bool AutoPlay;
+    TPathStatus Stored;
+    float TimeLoaded;
+    bool PlayingAfter;
+    float LeftAfter;
+  } cases[] = {
+      {true, psStop, 0, true, 105},
+      {true, psPlaying, 1, true, 205},
+      {false, psPlaying, 0, false, 100},
+      {false, psEnded, 0, false, 300},
+  };
+  for (const auto& c : cases) {
+    Engine.GetRoot().Clear();
+    TJWLImagem& written = PathPicture(Engine, "Picture");
+    written.SetAutoPlay(c.AutoPlay);
+    written.SetPathStatus(c.Stored);
+    written.SetTimeLoaded(c.TimeLoaded);
+    ASSERT_TRUE(Engine.LoadFromBytes(Engine.Project().SaveToBytes(), "scene.jwlgui"));
+    Engine.Init(true);
+    auto& picture = dynamic_cast<TJWLImagem&>(*Engine.ComponentByName("Picture"));
+    EXPECT_FALSE(picture.Playing() && c.AutoPlay && c.Stored == psStop) << "waits for its first update";
+    picture.Update(0.05f);
+    EXPECT_EQ(picture.Playing(), c.PlayingAfter) << c.AutoPlay << " " << int{c.Stored};
+    EXPECT_NEAR(picture.Left(), c.LeftAfter, 0.5f) << c.AutoPlay << " " << int{c.Stored};
+  }
 }
 
 }  // namespace
