@@ -1,10 +1,13 @@
-// The controls that play over time, driven frame by frame: the typewriter label, the timer and the path
-// pictures.
+// The controls that play over time, driven frame by frame: the typewriter label, the timer, the path
+// pictures and the key-frame animations.
 #include "ex_fixture.h"
+
+#include <tuple>
 
 #include "engine/gui_ex/jwlGuiContador.h"
 #include "engine/gui_ex/jwlGuiImagem.h"
 #include "engine/gui_ex/jwlGuiLabelWriting.h"
+#include "engine/gui_ex/jwlGuiWAnimation.h"
 
 namespace {
 
@@ -200,6 +203,102 @@ TEST_F(GuiEx, PathPictureFromAFileStartsByItselfOrRestsOnAKey) {
     picture.Update(0.05f);
     EXPECT_EQ(picture.Playing(), c.PlayingAfter) << c.AutoPlay << " " << int{c.Stored};
     EXPECT_NEAR(picture.Left(), c.LeftAfter, 0.5f) << c.AutoPlay << " " << int{c.Stored};
+  }
+}
+
+template <class T>
+T& Child(TJWLContainer& parent, const std::string& name) {
+  auto& child = static_cast<T&>(parent.Controls().Add(std::make_unique<T>(parent.Engine())));
+  child.SetName(name);
+  return child;
+}
+
+// An animated object of target with frames at these lefts, lasting these seconds.
+TWAnimationObject& Animated(TWAnimation& animation, const std::string& target, std::vector<std::pair<float, float>> frames,
+                            TJWLPathInterpolation interpolation = ipLinear) {
+  auto& object = Child<TWAnimationObject>(animation, "ob" + target);
+  object.SetControlName(target);
+  for (const auto& [left, duration] : frames) {
+    auto& frame = Child<TWAnimationFrame>(object, "");
+    frame.SetLeft(left);
+    frame.SetDuration(duration);
+    frame.SetInterpolation(interpolation);
+  }
+  return object;
+}
+
+// The total time is the latest start of any object's last frame; the targets move through their frames
+// and, at the end of a run that does not loop, rest on the last one and the handler runs.
+TEST_F(GuiEx, KeyFrameAnimationMovesItsTargetsThroughTheirFrames) {
+  Run("ended = 0\nfunction Ended() ended = ended + 1 end");
+  TJWLControl& a = Make<TJWLControl>("A");
+  TJWLControl& b = Make<TJWLControl>("B");
+  auto& animation = Make<TWAnimation>("Anim");
+  Animated(animation, "A", {{0, 1}, {100, 1}});
+  Animated(animation, "B", {{30, 3}});
+  animation.SetOnAnimationEnded("Ended");
+  EXPECT_EQ(Run("Print(Anim.Playing)"), Strings{"false"});
+  animation.Play(0);
+  animation.Update(0.5f);
+  EXPECT_FLOAT_EQ(animation.TimeTotal(), 1);
+  EXPECT_FLOAT_EQ(a.Left(), 50);
+  EXPECT_FLOAT_EQ(b.Left(), 30);
+  EXPECT_EQ(Run("Print(Anim.Playing)"), Strings{"true"});
+  animation.Update(0.5f);
+  EXPECT_FLOAT_EQ(a.Left(), 100);
+  animation.Update(0.1f);
+  EXPECT_EQ(animation.Status(), anWEnded);
+  EXPECT_FLOAT_EQ(a.Left(), 100);
+  EXPECT_EQ(Run("Print(ended)"), Strings{"1"});
+
+  animation.SetLooped(true);
+  animation.Reset();
+  animation.Play(0.2f);
+  animation.Update(0.1f);
+  EXPECT_FALSE(animation.getPlaying()) << "still waiting";
+  animation.Update(0.15f);
+  EXPECT_TRUE(animation.getPlaying());
+  animation.Update(1);
+  EXPECT_FLOAT_EQ(a.Left(), 0) << "a looped run starts again";
+  EXPECT_EQ(Run("Print(ended)"), Strings{"1"});
+}
+
+// Halfway through the first of three frames at 0, 100 and 200.
+TEST_F(GuiEx, KeyFrameInterpolationFollowsTheCurrentFrame) {
+  const struct {
+    TJWLPathInterpolation Interpolation;
+    float Left;
+  } cases[] = {{ipLinear, 50}, {ipCubic, 37.5f}, {ipStep, 0}};
+  TJWLControl& target = Make<TJWLControl>("Target");
+  for (const auto& c : cases) {
+    auto& animation = Make<TWAnimation>("Anim");
+    Animated(animation, "Target", {{0, 1}, {100, 1}, {200, 0}}, c.Interpolation);
+    animation.Play(0);
+    animation.Update(0.5f);
+    EXPECT_FLOAT_EQ(target.Left(), c.Left) << int{c.Interpolation};
+    animation.SetName("Done");
+    animation.Stop();
+    animation.SetActive(false);
+  }
+}
+
+// The first frame takes the target's values and lasts nothing; the next one takes the previous frame's.
+TEST_F(GuiEx, AddedFramesStartFromTheTargetAndThePreviousFrame) {
+  TJWLControl& target = Make<TJWLControl>("Target", 40, 60);
+  target.SetScale(2);
+  target.SetRotation(30);
+  auto& animation = Make<TWAnimation>("Anim");
+  auto& object = Animated(animation, "Target", {});
+  TWAnimationFrame& first = object.AddFrame();
+  first.SetLeft(90);
+  TWAnimationFrame& second = object.AddFrame();
+  for (const auto& [frame, left, duration] : {std::tuple{&first, 90.0f, 0.0f}, std::tuple{&second, 90.0f, 1.0f}}) {
+    EXPECT_FLOAT_EQ(frame->Left(), left);
+    EXPECT_FLOAT_EQ(frame->Top(), 60);
+    EXPECT_FLOAT_EQ(frame->Scale(), 2);
+    EXPECT_FLOAT_EQ(frame->Rotation(), 30);
+    EXPECT_FLOAT_EQ(frame->Duration(), duration);
+    EXPECT_EQ(frame->Interpolation(), ipCubic);
   }
 }
 
