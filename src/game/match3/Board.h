@@ -10,6 +10,7 @@
 #include "game/match3/BoardInfo.h"
 #include "game/match3/BoardObjective.h"
 #include "game/match3/BoardTab.h"
+#include "game/match3/LevelStatistics.h"
 #include "game/match3/Match3Types.h"
 #include "game/match3/PlayLevelStatistics.h"
 #include "game/match3/ValorSobeDesce.h"
@@ -191,6 +192,18 @@ class TBoard {
   void ExplodeSePuder(const TBoardTab& origem, int32_t coluna, int32_t linha, const std::string& particula = "",
                       const std::string& particulaExplode = "");
 
+  // Level end (BoardLevelEnd.cpp). Adds dt to the played time; in timed play the time stops at the level
+  // time, which shows "formTimeOver" and stops the board.
+  void ContaTempoJogado(float dt);
+  // The player plays against the clock.
+  bool JogoCronometrado() const;
+  // Once the objectives are complete, the level is completed after 1 s of rest; until the board stops, play
+  // goes on in lsCompletedWaitingStopEverything.
+  void VerificaSeCompletouLevel(float dt);
+  // Ends the level: awards, score, gold and level to the profile, the results to the level screen, a save.
+  // Only the first call counts.
+  void CompletouLevel();
+
   // The token belongs to the pop group or the chain under the cursor (the play board knows them).
   virtual bool TokenNaSelecao(const TBoardToken& /*token*/) const { return false; }
 
@@ -267,6 +280,9 @@ class TBoard {
   // Cell the appear wave starts from, and whether cells appear one by one during play.
   int32_t OrigemFadeColuna = 0, OrigemFadeLinha = 0;
   bool AparecendoNoMeioDoJogo = false;
+  TLevelStatistics FLevelStatistics;  // a new one at every load
+  bool FTempoEsgotado = false;
+  float FCompletouTickCount = 0;  // rest since the objectives were complete
 
  private:
   // The frame pieces of an empty cell (a changed one appears during play), then the four corners.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 
 class TPlayLevelStatistics {
  public:
@@ -14,6 +15,7 @@ class TPlayLevelStatistics {
   void AdicionaTokensGold(int32_t kind, int32_t quantos) {
     if (kind >= 1 && kind <= kTokenKinds) TokensGold[static_cast<size_t>(kind - 1)] += quantos;
   }
+  int64_t TotalTokensGold() const { return std::accumulate(TokensGold.begin(), TokensGold.end(), int64_t{0}); }
 
   int32_t FGold = 0;
   float FScore = 0;
