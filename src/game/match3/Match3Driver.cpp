@@ -47,6 +47,8 @@ void TMatch3Driver::LoadLevel(std::span<const uint8_t> bytes, TMatchMode mode) {
 void TMatch3Driver::Prepare(TMatchMode mode) {
   FHost.Sounds.clear();
   FHost.NoMovesWindows = 0;
+  FHost.Forms.clear();
+  FHost.Completions.clear();
   FEngine.IniciaLevel(mode);
 }
 
@@ -195,4 +197,10 @@ std::vector<std::string> TMatch3Driver::Snapshot() const {
 
 bool TMatch3Driver::Played(const std::string& name) const {
   return std::any_of(FHost.Sounds.begin(), FHost.Sounds.end(), [&name](const TSound& s) { return s.Name == name; });
+}
+
+TMatch3Driver::TLevelEnd TMatch3Driver::LevelEnd() const {
+  const TBoard& board = Board();
+  if (board.FLevelStatus == lsCompleted) return TLevelEnd::Won;
+  return board.FTempoEsgotado ? TLevelEnd::TimeOver : TLevelEnd::Playing;
 }
