@@ -252,6 +252,11 @@ TEST_F(TLevelEndTest, TimedPlayStopsAtTheLevelTime) {
     EXPECT_EQ(Driver.Forms(), test.Forms);
     if (test.Fim == TMatch3Driver::TLevelEnd::TimeOver) {
       EXPECT_EQ(Driver.PlayedTime(), test.Tempo);
+      // Needs met after the time ran out do not win the level.
+      Objective().FToken1Need = 0;
+      Driver.Wait(3);
+      EXPECT_EQ(Driver.LevelEnd(), TMatch3Driver::TLevelEnd::TimeOver);
+      EXPECT_EQ(Driver.Forms(), test.Forms);
     } else {
       EXPECT_GT(Driver.PlayedTime(), 129);
     }

@@ -43,7 +43,8 @@ void TBoard::ContaTempoJogado(float dt) {
 
 void TBoard::VerificaSeCompletouLevel(float dt) {
   const bool emJogo = FLevelStatus == lsPlaying || FLevelStatus == lsCompletedWaitingStopEverything;
-  if (!emJogo || FLevelCompleted) {
+  // Once timed play ran out the board stays stopped, whatever its counters still show.
+  if (!emJogo || FLevelCompleted || FTempoEsgotado) {
     FCompletouTickCount = 0;
     return;
   }
