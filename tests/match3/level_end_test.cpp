@@ -174,6 +174,20 @@ TEST_F(TLevelEndTest, ALevelWithoutNeedsIsCompletedAfterOneSecondOfRest) {
   EXPECT_EQ(Driver.Saves(), 1);
 }
 
+TEST_F(TLevelEndTest, TheSecondOfRestStartsAgainWhenTheBoardMoves) {
+  Start(SemObjetivos(SemRefill(kLinhaDeUns)), mmSwap);
+  ASSERT_TRUE(Driver.RunUntilRest());
+  Driver.Wait(0.6f);
+  Driver.Swap({3, 4}, TDirection::Down);  // the line clears and the column above falls
+  ASSERT_TRUE(Driver.RunUntilRest());
+  EXPECT_EQ(Driver.Board().FLevelStatus, lsCompletedWaitingStopEverything);
+  Driver.Wait(0.8f);
+  EXPECT_EQ(Driver.LevelEnd(), TMatch3Driver::TLevelEnd::Playing);
+  Driver.Wait(0.3f);
+  EXPECT_EQ(Driver.LevelEnd(), TMatch3Driver::TLevelEnd::Won);
+  EXPECT_EQ(Driver.Statistics().FMatchs, 1);
+}
+
 TEST_F(TLevelEndTest, AnObstacleNeedTheBoardCanNoLongerServeIsGivenOnceTheLastOneIsGone) {
   // Ice need 5, three iced tokens on the board.
   TLevelSpec level = SemObjetivos(SemRefill(kLinhaDeUns));

@@ -49,9 +49,11 @@ void TBoard::VerificaSeCompletouLevel(float dt) {
     return;
   }
   if (!FBoardObjective.GetCompleted([this] { return GetBoardStatistics(); })) return;
+  // The second of rest counts from the last thing that moved: a level never ends in the middle of a cascade.
   if (TaTudoParado()) {
     FCompletouTickCount += dt;
   } else {
+    FCompletouTickCount = 0;
     FLevelStatus = lsCompletedWaitingStopEverything;
   }
   if (FCompletouTickCount > kTempoParadoCompleta) CompletouLevel();

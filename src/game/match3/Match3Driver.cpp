@@ -82,6 +82,7 @@ bool TMatch3Driver::RunUntilRest(int32_t maxFrames) {
   int32_t quietos = 0;
   for (int32_t i = 0; i < maxFrames; ++i) {
     Step();
+    if (LevelEnd() != TLevelEnd::Playing) return true;  // nothing moves in play any more
     quietos = AtRest() ? quietos + 1 : 0;
     if (quietos >= 2) return true;
   }

@@ -48,7 +48,8 @@ class TMatch3Driver {
   // Runs after every frame the driver steps, moves included: a test can watch the board in motion.
   void SetFrameListener(std::function<void()> listener) { FFrameListener = std::move(listener); }
   void Wait(float seconds);
-  // Steps until the board is at rest for two frames in a row; false when maxFrames pass first.
+  // Steps until the board is at rest for two frames in a row or the level has ended (won, or out of time);
+  // false when maxFrames pass first.
   bool RunUntilRest(int32_t maxFrames = 6000);
   // In play, nothing moving, appearing, dying, swapping or waiting for its match check.
   bool AtRest() const;
