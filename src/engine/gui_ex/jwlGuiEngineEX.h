@@ -102,6 +102,8 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   int PlaySomAmbiente(const std::string& name, bool looped, float volume, float delay) override;
   // Shows the scene's hint bar after delay seconds.
   void ShowBlackBar(const std::string& hint, float delay);
+  // Drops the hint bars still waiting and, in a scene, clears the one shown.
+  void CancelBlackBar();
   size_t PendingCount() const { return FSonsATocar.size() + FDelayedEvents.size() + FSonsAFadeOut.size(); }
 
   // [SECTION] Particles

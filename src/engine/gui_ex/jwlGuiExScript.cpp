@@ -8,6 +8,7 @@
 void JWLRegisterExtendedScript(TJWLGuiEngineEX& engine) {
   JWLRegisterVariableFunctions(engine);
   JWLRegisterSoundFunctions(engine);
+  JWLRegisterVideoFunctions(engine);
   JWLRegisterWindowFunctions(engine);
   JWLRegisterSceneFunctions(engine);
 }

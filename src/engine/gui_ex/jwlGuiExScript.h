@@ -15,6 +15,7 @@ void JWLRegisterVariableFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterSoundFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterWindowFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterSceneFunctions(TJWLGuiEngineEX& engine);
+void JWLRegisterVideoFunctions(TJWLGuiEngineEX& engine);
 
 namespace jwlExScript {
 
