@@ -17,6 +17,7 @@
 #include <vector>
 
 struct bslTTexture;
+class TJWLGuiCursor;
 class TJWLHiddenObjectGame;
 
 enum TShowHideWindowAnimation : uint8_t { anMove = 0, anFade = 1 };
@@ -143,6 +144,18 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   bool RenderOverlayTexture = false;
   bool RenderOverlayTextureOnNextFrame = false;
   bool TimerPrecisaReset = false;
+  // Game dialogs darken the screen behind them only while this is on.
+  bool UseOverlays = true;
+  // Set by the first dialog that draws its overlay in a frame; Render clears it.
+  bool OverlayDrawn = false;
+
+  // [SECTION] The custom cursor
+  // Null while the system's cursor is used; updated every frame and drawn over everything.
+  std::unique_ptr<TJWLGuiCursor> Cursor;
+  // The picture the custom cursor draws from.
+  TJWLImage* Image = nullptr;
+  // A custom cursor on image; null goes back to the system's.
+  void UseCustomCursor(TJWLImage* image);
 
   // [SECTION] Scenes
   // The save folder's player name + "_" + the level's file title + ".sav"; empty without a context.
