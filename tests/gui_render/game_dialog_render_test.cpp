@@ -10,7 +10,7 @@
 #include "platform/backend/window_backend.h"
 #include "platform/bsl_window.h"
 #include "platform/internal/bsl_frame_hooks.h"
-#include "support/render_fixture.h"
+#include "gui_render_fixture.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +54,7 @@ class GameDialogRender : public TRenderFixture {
   T& Add(TJWLContainer& parent, const std::string& name, float x, float y, float w, float h) {
     auto& control = static_cast<T&>(parent.Controls().Add(std::make_unique<T>(Engine)));
     control.SetName(name);
-    control.SetLeft(x);
-    control.SetTop(y);
-    control.SetWidth(w);
-    control.SetHeight(h);
-    return control;
+    return Placed(control, x, y, w, h);
   }
   TGameDialog& Dialog(TJWLContainer& parent, const std::string& name) {
     auto& dialog = Add<TGameDialog>(parent, name, 140, 140, 100, 100);
