@@ -1,7 +1,8 @@
-// A 512 x 384 Theora clip played by a video layer of the extended engine: the CPU a GUI frame spends when
-// one new video frame is due (decoding, conversion to RGBA, the texture upload and the draw submission),
-// recorded by the headless back end. The clip is made on the spot by the tests' encoder: frames of one
-// colour each, so the decoder's work per frame is below that of a filmed clip.
+// A 512 x 384 Theora clip played by a video layer of the extended engine, drawn through the headless back
+// end: the CPU a GUI frame costs when one new video frame is due. Back to back, the whole process's CPU
+// (the decoder's worker included) per video frame; at the clip's pace, the frame's own time, with the
+// worker given the gap between frames to make the next one. The clip is made on the spot by the tests'
+// encoder: frames of one colour each, so the decoder's work per frame is below that of a filmed clip.
 #include "engine/gui_ex/jwlGuiEngineEX.h"
 #include "engine/gui_ex/jwlGuiLayerVideo.h"
 #include "engine/gui_ex/jwlHiddenObjectGame.h"
@@ -14,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -29,7 +32,9 @@ std::vector<uint8_t> Clip() {
   return sound_test::EncodeColourVideo(video);
 }
 
-void BM_VideoFrame(benchmark::State& state) {
+// Plays the clip on a layer, one video frame due per iteration; `paced` waits a video frame's time between
+// iterations, untimed.
+void RunVideo(benchmark::State& state, bool paced) {
   if (!OpenRecordingWindow(state, 1024, 768)) return;
   {
     sound_test::TTempFolder folder;
@@ -38,27 +43,35 @@ void BM_VideoFrame(benchmark::State& state) {
     TJWLGuiEngineEX engine;
     TJWLHiddenObjectGame game(&engine, "Ardentine", folder.Path("data"), folder.Path("save"));
     engine.SetHOGame(&game);
-    auto& layer = static_cast<TJWLLayerVideo&>(engine.GetRoot().Controls().Add(std::make_unique<TJWLLayerVideo>(engine)));
+    auto& layer =
+        static_cast<TJWLLayerVideo&>(engine.GetRoot().Controls().Add(std::make_unique<TJWLLayerVideo>(engine)));
     layer.SetWidth(512);
     layer.SetHeight(384);
     layer.SetVideo("videos/clip.ogv");
     layer.Play(false, 0);
     if (!layer.Stream()) state.SkipWithError("the clip did not open");
     const float videoFrame = 1.0f / kFramesPerSecond;
-    int shown = 0;
     for (auto _ : state) {
       engine.Update(videoFrame);
       engine.Render();
       batch2d_Flush();
       bsl::headless::ClearDrawCalls();
-      ++shown;
+      if (paced) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kFramesPerSecond));
+        state.ResumeTiming();
+      }
     }
-    state.counters["video frames"] = shown;
     engine.GetRoot().Clear();
   }
   CloseBenchWindow();
 }
-BENCHMARK(BM_VideoFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_VideoFramesBackToBack(benchmark::State& state) { RunVideo(state, false); }
+BENCHMARK(BM_VideoFramesBackToBack)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_VideoFrameAtItsPace(benchmark::State& state) { RunVideo(state, true); }
+BENCHMARK(BM_VideoFrameAtItsPace)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 
