@@ -95,9 +95,12 @@ void BM_FrameOfTheExtendedGallery(benchmark::State& state) {
     engine.SetImages(&images);
     engine.SetFonts(&fonts);
     engine.SetSkin(skin.get());
+    engine.SetDataFolder(data);
     if (!engine.LoadFromFile(data + "gui/gallery_ex.jwlgui")) {
       state.SkipWithError("the extended gallery did not load");
     } else {
+      // Pictures and fonts come from the data folder, as the GUI viewer has them.
+      engine.Project().DiretorioBase = data;
       engine.Init(true);
       for (int i = 0; i < TJWLGuiEngine::kWaitFrames + 2; ++i) {
         engine.Update(0.016f);
