@@ -144,6 +144,36 @@ TEST_F(GameDialogRender, TheOverlayIsDrawnOnceAFrame) {
   EXPECT_TRUE(ColorNear(Pixel(60, 190), Rgba(0, 0, 255)));
 }
 
+// Turned or scaled, the dialog draws itself into a target of its own, drawn back about its centre; back at
+// scale 1 and no rotation the target goes.
+TEST_F(GameDialogRender, ATurnedOrScaledDialogDrawsThroughItsOwnTarget) {
+  TGameDialog& dialog = Dialog(Engine.GetRoot(), "dlg");
+  dialog.SetUseOverlay(false);
+  dialog.SetUseCloseButton(false);
+  Add<TJWLRect>(dialog, "blue", 0, 0, 100, 100).SetColor(0x0000FF);
+  dialog.SetVisible(true);
+  Frames(0.5f);
+  EXPECT_FALSE(dialog.HasRenderTarget());
+  EXPECT_TRUE(ColorNear(Pixel(145, 145), Rgba(0, 0, 255)));
+  dialog.SetScale(0.5f);
+  Frames(0.04f);
+  ASSERT_TRUE(dialog.HasRenderTarget());
+  EXPECT_TRUE(ColorNear(Pixel(145, 145), Rgba(0, 0, 0))) << "outside the half-size dialog";
+  EXPECT_TRUE(ColorNear(Pixel(170, 170), Rgba(0, 0, 255)));
+  EXPECT_TRUE(ColorNear(Pixel(210, 210), Rgba(0, 0, 255)));
+  EXPECT_TRUE(ColorNear(Pixel(235, 235), Rgba(0, 0, 0)));
+  dialog.SetScale(1);
+  dialog.SetRotation(45);
+  Frames(0.04f);
+  ASSERT_TRUE(dialog.HasRenderTarget());
+  EXPECT_TRUE(ColorNear(Pixel(145, 145), Rgba(0, 0, 0))) << "a corner turned away";
+  EXPECT_TRUE(ColorNear(Pixel(190, 142), Rgba(0, 0, 255))) << "a corner turned in";
+  dialog.SetRotation(0);
+  Frames(0.04f);
+  EXPECT_FALSE(dialog.HasRenderTarget());
+  EXPECT_TRUE(ColorNear(Pixel(145, 145), Rgba(0, 0, 255)));
+}
+
 // Tag 5 only fades, at once, in place and full size; a script closes the modal dialog at once; inside the
 // scene container a click outside closes the dialog on the next update.
 TEST_F(GameDialogRender, OtherWaysToClose) {
