@@ -6,12 +6,12 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiSkin.h"
 #include "engine/gui_ex/jwlGuiEngineEX.h"
-#include "platform/backend/headless/headless_record.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_textures.h"
 
 #include "support/bench_window.h"
+#include "support/gui_frames.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -101,17 +101,7 @@ void BM_FrameOfTheExtendedGallery(benchmark::State& state) {
     } else {
       // Pictures and fonts come from the data folder, as the GUI viewer has them.
       engine.Project().DiretorioBase = data;
-      engine.Init(true);
-      for (int i = 0; i < TJWLGuiEngine::kWaitFrames + 2; ++i) {
-        engine.Update(0.016f);
-        engine.Render();
-      }
-      for (auto _ : state) {
-        engine.Update(0.016f);
-        engine.Render();
-        batch2d_Flush();
-        bsl::headless::ClearDrawCalls();
-      }
+      MeasureGuiFrames(state, engine);
     }
     engine.GetRoot().Clear();
   }
