@@ -1,0 +1,12 @@
+#!/bin/sh
+# Draws the still of every tutorial video, in the order of the level screen's help topics, on one picture:
+# docs/tutorials.png. The build folder (default build/release) must have built tutorial_recorder and its data.
+set -e
+build=${1:-build/release}
+cd "$(dirname "$0")/.."
+scenes=""
+for name in SwapMode PopMode ChainMode GoldenTiles Key_Padlock Box BoxBomb Rock Ice Chain Chest MetalTiles; do
+  scenes="$scenes content/tutorials/Tutorial-$name.scene"
+done
+# shellcheck disable=SC2086
+ASAN_OPTIONS=detect_leaks=0 "$build/bin/tutorial_recorder" --data "$build/bin/data" --sheet docs/tutorials.png $scenes
