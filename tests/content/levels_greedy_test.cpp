@@ -157,13 +157,28 @@ int LineValue(TBoard& board, TCell cell) {
   return value;
 }
 
+// A swap with an on-board power-up always counts: it explodes over the cross around the cell it lands on,
+// where the partner token, moved to the power-up's cell, is hit too.
+int CrossValue(const TBoard& board, TCell centre, const TBoardToken& partner) {
+  int value = Value(board, partner);
+  for (const int32_t d : {1, 2})
+    for (const auto& [dc, dr] : {std::pair{0, -d}, std::pair{0, d}, std::pair{-d, 0}, std::pair{d, 0}}) {
+      const TBoardToken* token = board.BoardTokenInColunaLinha(centre.Column + dc, centre.Row + dr);
+      if (token != nullptr && token != &partner && !token->EhPowerUp()) value += Value(board, *token);
+    }
+  return value;
+}
+
 // Tries the swap on the board's state and undoes it: what its lines are worth, 0 when it makes none.
 int SwapValue(TBoard& board, TCell a, TCell b) {
   TBoardToken* first = board.BoardTokenInColunaLinha(a.Column, a.Row);
   TBoardToken* second = board.BoardTokenInColunaLinha(b.Column, b.Row);
-  if (first == nullptr || second == nullptr || first->FTipo == second->FTipo) return 0;
+  if (first == nullptr || second == nullptr) return 0;
   for (const TBoardToken* token : {first, second})
     if (token->Kill || token->Preso() || !token->GetPodeFazerCombinacao()) return 0;
+  if (first->EhPowerUp()) return CrossValue(board, b, *second);
+  if (second->EhPowerUp()) return CrossValue(board, a, *first);
+  if (first->FTipo == second->FTipo) return 0;
   TradeKinds(*first, *second);
   const int value = LineValue(board, a) + LineValue(board, b);
   TradeKinds(*first, *second);
@@ -216,6 +231,8 @@ bool MakeMove(TMatch3Driver& driver, TMatchMode mode) {
       continue;
     }
     for (size_t start = 0; start < group.size(); ++start) {
+      // A chain cannot start on an on-board power-up.
+      if (group[start]->EhPowerUp()) continue;
       std::vector<TCell> path = Walk(group, start);
       const std::pair<int, int32_t> rank{PathValue(board, path), lowest(path)};
       if (path.size() >= 3 && rank > bestRank) bestRank = rank, best = std::move(path);

@@ -14,6 +14,7 @@
 
 void LoadBoardImages(TJWLImageList& images, const std::string& dataFolder) {
   images.LoadImage(dataFolder + "images/gameobjects.jwlimg", "gameobjects");
+  images.LoadImage(dataFolder + "images/interface.jwlimg", "interface");
   for (const TParticleSheet& sheet : ParticleSheets())
     if (!LoadParticleSheet(images, dataFolder + "images", sheet).Texture())
       log_Add("No particle sheet " + std::string(sheet.Name));

@@ -1,5 +1,5 @@
 // What a tool that draws the board loads from the data folder, as the game loads it: the board's atlas, the
-// particle sheets and the particle effects.
+// interface atlas (the power-up tools), the particle sheets and the particle effects.
 #pragma once
 
 #include <string>
