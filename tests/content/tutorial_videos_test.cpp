@@ -21,11 +21,14 @@ namespace {
 const std::string kRecorder = ARDENTINE_TUTORIAL_RECORDER;
 const std::string kTutorials = ARDENTINE_TUTORIAL_CONTENT "/";
 
-// Every video the help topics name.
+// Every video the help topics name, and the on-board power-up's, which the board raises itself.
 const std::vector<std::string> kHelpVideos = {
-    "Tutorial-SwapMode", "Tutorial-PopMode", "Tutorial-ChainMode", "Tutorial-GoldenTiles", "Tutorial-Key_Padlock",
-    "Tutorial-Box",      "Tutorial-BoxBomb", "Tutorial-Rock",      "Tutorial-Ice",         "Tutorial-Chain",
-    "Tutorial-Chest",    "Tutorial-MetalTiles"};
+    "Tutorial-SwapMode",         "Tutorial-PopMode",       "Tutorial-ChainMode",
+    "Tutorial-GoldenTiles",      "Tutorial-Key_Padlock",   "Tutorial-Powerup-Axe",
+    "Tutorial-Powerup-Bomb",     "Tutorial-Powerup-Bow_and_Arrow", "Tutorial-Powerup-Mega_Bomb",
+    "Tutorial-Box",              "Tutorial-BoxBomb",       "Tutorial-Rock",
+    "Tutorial-Ice",              "Tutorial-Chain",         "Tutorial-Chest",
+    "Tutorial-MetalTiles",       "Tutorial-Onboard-Powerup"};
 
 class TutorialVideos : public bsl::test::TRenderFixture {};
 

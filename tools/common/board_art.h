@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/graphics/jwlTypes.h"
+
+class TBoard;
 class TJWLImageList;
 class TMatch3Engine;
 
@@ -12,3 +15,7 @@ void LoadBoardImages(TJWLImageList& images, const std::string& dataFolder);
 // Gives the engine's particle managers the effects of "particles/" and the images' textures; a file that does
 // not load is logged and left out.
 void AttachParticleEffects(TMatch3Engine& engine, TJWLImageList& images, const std::string& dataFolder);
+
+// A plain stand-in for the level HUD's power-up meter: the button, and in it the tool the charge reaches, drawn
+// at the cursor instead while that tool is armed.
+void DrawMeterStandIn(TJWLImageList& images, const TBoard& board, const TRectf& button, TVector2f cursor);

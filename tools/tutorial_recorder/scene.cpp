@@ -3,6 +3,7 @@
 
 #include "game/progress/PlayMode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string_view>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kMinSeconds = 5, kMaxSeconds = 12;
 constexpr int32_t kMaxCell = 64;
+constexpr float kMaxCharge = 150;
 
 std::string_view Trimmed(std::string_view line) {
   const size_t first = line.find_first_not_of(" \t\r");
@@ -49,8 +51,13 @@ TSceneStep ReadStep(TSourceLine& words, double after, double seconds) {
     step.Action = TSceneAction::saChain;
     while (!words.AtEnd()) step.Cells.push_back(ReadCell(words));
     if (step.Cells.size() < 3) words.Fail("a chain goes through at least three cells");
+  } else if (action == "arm") {
+    step.Action = TSceneAction::saArm;
+  } else if (action == "aim") {
+    step.Action = TSceneAction::saAim;
+    step.Cells.push_back(ReadCell(words));
   } else {
-    words.Fail("an action is swap, pop or chain, not \"" + action + "\"");
+    words.Fail("an action is swap, pop, chain, arm or aim, not \"" + action + "\"");
   }
   words.ExpectEnd();
   return step;
@@ -79,6 +86,12 @@ void CheckCells(const TScene& scene, const TSceneStep& step) {
 }
 
 }  // namespace
+
+bool TScene::UsesTools() const {
+  return Charge > 0 || std::any_of(Steps.begin(), Steps.end(), [](const TSceneStep& step) {
+           return step.Action == TSceneAction::saArm || step.Action == TSceneAction::saAim;
+         });
+}
 
 TScene ParseScene(const std::string& text, const std::string& fileName) {
   TScene scene;
@@ -122,6 +135,8 @@ TScene ParseScene(const std::string& text, const std::string& fileName) {
       scene.Seconds = words.Real<double>("length in seconds", kMinSeconds, kMaxSeconds);
     } else if (name == "still") {
       scene.Still = words.Real<double>("time of the still in seconds", 0, kMaxSeconds);
+    } else if (name == "charge") {
+      scene.Charge = words.Real<float>("power-up charge", 0, kMaxCharge);
     } else if (name == "seed") {
       scene.Seed = words.Integer<uint64_t>("seed", 0, UINT64_MAX);
     } else {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class TSceneAction : uint8_t { saSwap, saPop, saChain };
+enum class TSceneAction : uint8_t { saSwap, saPop, saChain, saArm, saAim };
 
 struct TSceneStep {
   double At = 0;  // seconds from the start of the video
@@ -25,8 +25,12 @@ struct TScene {
   double Seconds = 8;
   double Still = 0;    // the moment the contact sheet shows
   uint64_t Seed = 1;   // the game's random source: the tokens that drop in
+  float Charge = 0;    // the power-up meter's charge at the start
   std::vector<TSceneStep> Steps;
   TLevelText Level;
+
+  // The video shows the power-up meter.
+  bool UsesTools() const;
 };
 
 // Throws ESourceError with the file, line and column of what is wrong.

@@ -13,8 +13,8 @@ constexpr double kHoldSeconds = 0.12;
 }  // namespace
 
 TScenePlayer::TScenePlayer(TMatch3Driver& driver, const TScene& scene, int framesPerSecond,
-                           TMatch3Driver::TPoint rest)
-    : FDriver(driver), FScene(scene), FFramesPerSecond(framesPerSecond), FPointer(rest) {
+                           TMatch3Driver::TPoint rest, TMatch3Driver::TPoint meter)
+    : FDriver(driver), FScene(scene), FFramesPerSecond(framesPerSecond), FPointer(rest), FMeter(meter) {
   FDriver.SetFrameTime(1.0f / static_cast<float>(framesPerSecond));
   FDriver.SetFrameListener([this] { OnFrame(); });
 }
@@ -39,8 +39,22 @@ void TScenePlayer::PlayStep(const TSceneStep& step) {
            "the move comes before the pointer can reach it (the move ahead of it ends at " + std::to_string(Time()) +
                " s, and the pointer takes " + std::to_string(kGlideSeconds) + " s)");
   StepUntil(glideStart);
+  if (step.Action == TSceneAction::saArm) {
+    Glide(FMeter, kGlideSeconds);
+    // The press lands on the game's meter button, wherever the picture shows it.
+    if (!FDriver.Arm())
+      FailAt(FScene.FileName, {step.Line, 0}, "the meter arms no tool: its charge is below the axe's");
+    Hold();
+    return;
+  }
   const TMatch3Driver::TPoint first = FDriver.Centre(step.Cells.front());
   Glide(first, kGlideSeconds);
+  if (step.Action == TSceneAction::saAim) {
+    if (FDriver.ArmedTool() == bpNone) FailAt(FScene.FileName, {step.Line, 0}, "no tool is armed to aim");
+    FDriver.Aim(step.Cells.front());
+    Hold();
+    return;
+  }
   Press(first);
   switch (step.Action) {
     case TSceneAction::saSwap: {
@@ -55,6 +69,9 @@ void TScenePlayer::PlayStep(const TSceneStep& step) {
     case TSceneAction::saChain:
       for (size_t i = 1; i < step.Cells.size(); ++i) Glide(FDriver.Centre(step.Cells[i]), kDragSeconds);
       Release(FPointer);
+      break;
+    case TSceneAction::saArm:
+    case TSceneAction::saAim:
       break;
   }
 }
@@ -76,8 +93,10 @@ void TScenePlayer::Press(TMatch3Driver::TPoint at) {
   FPointer = at;
   FPressed = true;
   FDriver.Press(at);
-  StepUntil(FFrames + static_cast<int>(std::lround(kHoldSeconds * FFramesPerSecond)));
+  Hold();
 }
+
+void TScenePlayer::Hold() { StepUntil(FFrames + static_cast<int>(std::lround(kHoldSeconds * FFramesPerSecond))); }
 
 void TScenePlayer::Release(TMatch3Driver::TPoint at) {
   FPointer = at;

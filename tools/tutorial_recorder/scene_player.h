@@ -15,8 +15,10 @@ struct TSoundCue {
 
 class TScenePlayer {
  public:
-  // The level must be loaded in the driver already. The pointer starts at `rest`, off the board.
-  TScenePlayer(TMatch3Driver& driver, const TScene& scene, int framesPerSecond, TMatch3Driver::TPoint rest);
+  // The level must be loaded in the driver already. The pointer starts at `rest`, off the board; `meter` is
+  // where the video shows the power-up meter (the game's own button lies outside the picture).
+  TScenePlayer(TMatch3Driver& driver, const TScene& scene, int framesPerSecond, TMatch3Driver::TPoint rest,
+               TMatch3Driver::TPoint meter);
   TScenePlayer(const TScenePlayer&) = delete;
   TScenePlayer& operator=(const TScenePlayer&) = delete;
   ~TScenePlayer();
@@ -37,6 +39,7 @@ class TScenePlayer {
   void Glide(TMatch3Driver::TPoint to, double seconds);
   void Press(TMatch3Driver::TPoint at);
   void Release(TMatch3Driver::TPoint at);
+  void Hold();
   void StepUntil(int frame);
   void OnFrame();
 
@@ -44,6 +47,7 @@ class TScenePlayer {
   const TScene& FScene;
   int FFramesPerSecond;
   TMatch3Driver::TPoint FPointer;
+  TMatch3Driver::TPoint FMeter;
   bool FPressed = false;
   int FFrames = 0;
   size_t FSoundsHeard = 0;

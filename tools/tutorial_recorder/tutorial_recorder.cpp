@@ -19,6 +19,8 @@
 #include "engine/graphics/jwlPng.h"
 #include "engine/graphics/jwlStream.h"
 #include "game/globals/Game_Global.h"
+#include "game/match3/Board.h"
+#include "game/match3/PowerUpArming.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
 #include "platform/bsl_window.h"
@@ -48,9 +50,13 @@ constexpr TVideoFormat kVideo{.Width = kWidth, .Height = kHeight, .FramesPerSeco
                               .Quality = 24, .KeyframeShift = 7};
 constexpr TAudioFormat kAudio{.Rate = 22050, .Channels = 1, .Quality = 0.0f};
 constexpr uint32_t kBackground = 0x1E2A36;
+// The same colour as a pixel read back: bytes R, G, B, A in memory.
+constexpr uint32_t kSheetBackground = 0xFF362A1E;
 // Where the pointer waits before the first move: the lower right of the picture, off a centred board.
 constexpr TMatch3Driver::TPoint kPointerRest{kWidth - 40, kHeight - 30};
 constexpr int kSheetColumns = 4, kSheetScale = 2;
+// The power-up meter, at the picture's lower left, as big as the game's button.
+constexpr TRectf kMeter{6, 6 + TPowerUpArming::kBotaoLargura, kHeight - 6 - TPowerUpArming::kBotaoAltura, kHeight - 6};
 
 struct TOptions {
   std::string Data;
@@ -102,18 +108,24 @@ class TRecorder {
     TMatch3Driver driver(FImages, scene.Seed);
     AttachParticleEffects(driver.Engine(), FImages, FOptions.Data);
     driver.LoadLevel(bytes, scene.Mode);
-    TScenePlayer player(driver, scene, kFramesPerSecond, kPointerRest);
+    driver.Board().FPlayLevelStatistics.SetMatchsAcumulados(scene.Charge, nullptr);
+    const TMatch3Driver::TPoint meter{static_cast<int32_t>((kMeter.Left + kMeter.Right) / 2),
+                                      static_cast<int32_t>((kMeter.Top + kMeter.Bottom) / 2)};
+    TScenePlayer player(driver, scene, kFramesPerSecond, kPointerRest, meter);
     player.Play([&] { sink(player, driver); });
     if (FOptions.Sounds)
       for (const TSoundCue& cue : player.Cues()) std::printf("%6.2f %s\n", cue.At, cue.Name.c_str());
     return player.Cues();
   }
 
-  std::vector<uint32_t> DrawFrame(const TScenePlayer& player, TMatch3Driver& driver) {
+  std::vector<uint32_t> DrawFrame(const TScenePlayer& player, TMatch3Driver& driver, bool meter) {
     pr2d_Rect(0, 0, kWidth, kHeight, kBackground, 255, PR2D_FILL);
     driver.Engine().DoDraw();
     driver.Engine().DoDrawFrente();
     const TMatch3Driver::TPoint pointer = player.Pointer();
+    if (meter)
+      DrawMeterStandIn(FImages, driver.Board(), kMeter,
+                       Vector2f(static_cast<float>(pointer.X), static_cast<float>(pointer.Y)));
     // A pressed button shows as a slightly smaller pointer.
     FCursor->Draw(static_cast<float>(pointer.X), static_cast<float>(pointer.Y), "MouseCursor",
                   player.Pressed() ? 0.85f : 1.0f);
@@ -128,7 +140,7 @@ class TRecorder {
   void MakeVideo(const TScene& scene, const std::string& output) {
     TOggMediaWriter writer(kVideo, kAudio);
     const std::vector<TSoundCue> cues =
-        Play(scene, [&](const TScenePlayer& player, TMatch3Driver& driver) { writer.AddFrame(DrawFrame(player, driver)); });
+        Play(scene, [&](const TScenePlayer& player, TMatch3Driver& driver) { writer.AddFrame(DrawFrame(player, driver, scene.UsesTools())); });
     writer.AddAudio(MixSoundTrack(cues, scene.Seconds, FOptions.Data, {.Rate = kAudio.Rate}));
     JWLSaveFile(output, writer.Finish());
   }
@@ -141,14 +153,14 @@ class TRecorder {
     const int columns = FOptions.Times.empty() ? kSheetColumns : static_cast<int>(perScene);
     const int width = tileWidth * std::min(count, columns);
     const int height = tileHeight * ((count + columns - 1) / columns);
-    std::vector<uint32_t> sheet(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u | kBackground);
+    std::vector<uint32_t> sheet(static_cast<size_t>(width) * static_cast<size_t>(height), kSheetBackground);
     int tile = 0;
     for (const TScene& scene : FOptions.Scenes) {
       const std::vector<double> times = FOptions.Times.empty() ? std::vector<double>{scene.Still} : FOptions.Times;
       Play(scene, [&](const TScenePlayer& player, TMatch3Driver& driver) {
         for (const double time : times)
           if (player.Frame() == std::max(1, static_cast<int>(std::lround(time * kFramesPerSecond)))) {
-            Shrink(DrawFrame(player, driver), sheet, width, (tile % columns) * tileWidth, (tile / columns) * tileHeight);
+            Shrink(DrawFrame(player, driver, scene.UsesTools()), sheet, width, (tile % columns) * tileWidth, (tile / columns) * tileHeight);
             ++tile;
           }
       });
