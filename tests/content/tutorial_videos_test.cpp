@@ -99,6 +99,8 @@ TEST(TutorialRecorder, ScenesWithMovesTheGameWouldNotMakeAreRefusedAtTheirLine) 
       {"a move past the end", "seconds 5\nscript\n  4.9 chain 1 1 2 1 3 1\n",
        "scene.scene:3: the last move ends at"},
       {"no level", "script\n  2.0 pop 1 1\n", "the scene has no \"level\" section"},
+      {"arming with an empty meter", "script\n  2.0 arm\n", "scene.scene:2: the meter arms no tool"},
+      {"aiming with no tool taken", "charge 40\nscript\n  2.0 aim 1 1\n", "scene.scene:3: no tool is armed"},
   };
   for (const TCase& test : cases) {
     SCOPED_TRACE(test.Name);

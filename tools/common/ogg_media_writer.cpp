@@ -80,6 +80,44 @@ th_pixel_fmt PixelFormat(TChromaLayout layout) {
   return TH_PF_420;
 }
 
+// Every frame of every recording goes through here during the build, so the sanitizers of a checked build
+// stay out of its inner loop; the sizes were checked by the caller (the picture within the planes, three sums
+// per chroma sample). Fixed-point sums of the same coefficients as RgbToYCbCr, each chroma sample the mean
+// of the pixels it covers.
+__attribute__((no_sanitize("address", "undefined", "coverage"))) void ConvertRgba(const uint32_t* rgba, int width,
+                                                                                 int height, TYCbCrPlanes& planes,
+                                                                                 int32_t* sums) {
+  const int shiftX = planes.Width[0] == planes.Width[1] ? 0 : 1, shiftY = planes.Height[0] == planes.Height[1] ? 0 : 1;
+  uint8_t* luma = planes.Plane[0].data();
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = rgba + static_cast<ptrdiff_t>(y) * width;
+    uint8_t* lumaRow = luma + static_cast<ptrdiff_t>(y) * planes.Width[0];
+    const ptrdiff_t chromaRow = static_cast<ptrdiff_t>(y >> shiftY) * planes.Width[1];
+    for (int x = 0; x < width; ++x) {
+      const auto r = static_cast<int32_t>(row[x] & 0xFF), g = static_cast<int32_t>((row[x] >> 8) & 0xFF),
+                 b = static_cast<int32_t>((row[x] >> 16) & 0xFF);
+      lumaRow[x] = static_cast<uint8_t>(16 + ((16829 * r + 33039 * g + 6416 * b + 32768) >> 16));
+      int32_t* sum = sums + 3 * (chromaRow + (x >> shiftX));
+      sum[0] += -9714 * r - 19070 * g + 28784 * b;
+      sum[1] += 28784 * r - 24103 * g - 4681 * b;
+      ++sum[2];
+    }
+  }
+  uint8_t* cb = planes.Plane[1].data();
+  uint8_t* cr = planes.Plane[2].data();
+  for (size_t i = 0; i < planes.Plane[1].size(); ++i) {
+    const int32_t count = sums[3 * i + 2];
+    if (count == 0) continue;
+    // The sums are signed: divide with rounding to nearest before the offset.
+    const auto mean = [count](int32_t sum) {
+      const int32_t scaled = sum / count;
+      return static_cast<uint8_t>(std::clamp(128 + (scaled + (scaled >= 0 ? 32768 : -32768)) / 65536, 0, 255));
+    };
+    cb[i] = mean(sums[3 * i]);
+    cr[i] = mean(sums[3 * i + 1]);
+  }
+}
+
 }  // namespace
 
 void RgbToYCbCr(TRgb8 rgb, uint8_t& y, uint8_t& cb, uint8_t& cr) {
@@ -113,6 +151,12 @@ struct TOggMediaWriter::TTheora {
     if (Encoder == nullptr)
       throw std::runtime_error("the Theora encoder refuses " + std::to_string(format.Width) + " x " +
                                std::to_string(format.Height) + " in this layout");
+    if (format.SpeedLevel > 0) {
+      int level = 0;
+      th_encode_ctl(Encoder, TH_ENCCTL_GET_SPLEVEL_MAX, &level, sizeof(level));
+      level = std::min(level, format.SpeedLevel);
+      th_encode_ctl(Encoder, TH_ENCCTL_SET_SPLEVEL, &level, sizeof(level));
+    }
     th_comment comment;
     th_comment_init(&comment);
     ogg_packet packet;
@@ -157,6 +201,7 @@ struct TOggMediaWriter::TTheora {
   }
 
   TVideoFormat Format;
+  std::vector<int32_t> ChromaSums;  // kept from frame to frame
   th_enc_ctx* Encoder = nullptr;
   int CodedWidth = 0, CodedHeight = 0;
   int Frames = 0;
@@ -264,36 +309,9 @@ void TOggMediaWriter::AddFrame(std::span<const uint32_t> rgba) {
   if (rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
     throw std::logic_error("a frame of another size than the video's");
   TYCbCrPlanes planes = NewPlanes();
-  // Whole recordings go through here: fixed-point sums of the same coefficients as RgbToYCbCr, and each
-  // chroma sample the mean of the pixels it covers.
-  const int shiftX = planes.Width[0] == planes.Width[1] ? 0 : 1, shiftY = planes.Height[0] == planes.Height[1] ? 0 : 1;
-  const size_t chromaSize = planes.Plane[1].size();
-  std::vector<int32_t> cbSum(chromaSize), crSum(chromaSize), count(chromaSize);
-  uint8_t* luma = planes.Plane[0].data();
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* row = rgba.data() + static_cast<ptrdiff_t>(y) * width;
-    uint8_t* lumaRow = luma + static_cast<ptrdiff_t>(y) * planes.Width[0];
-    const ptrdiff_t chromaRow = static_cast<ptrdiff_t>(y >> shiftY) * planes.Width[1];
-    for (int x = 0; x < width; ++x) {
-      const auto r = static_cast<int32_t>(row[x] & 0xFF), g = static_cast<int32_t>((row[x] >> 8) & 0xFF),
-                 b = static_cast<int32_t>((row[x] >> 16) & 0xFF);
-      lumaRow[x] = static_cast<uint8_t>(16 + ((16829 * r + 33039 * g + 6416 * b + 32768) >> 16));
-      const ptrdiff_t chroma = chromaRow + (x >> shiftX);
-      cbSum[static_cast<size_t>(chroma)] += -9714 * r - 19070 * g + 28784 * b;
-      crSum[static_cast<size_t>(chroma)] += 28784 * r - 24103 * g - 4681 * b;
-      ++count[static_cast<size_t>(chroma)];
-    }
-  }
-  for (size_t i = 0; i < chromaSize; ++i)
-    if (count[i] > 0) {
-      // The sums are signed: divide with rounding to nearest before the offset.
-      const auto mean = [n = count[i]](int32_t sum) {
-        const int32_t scaled = sum / n;
-        return static_cast<uint8_t>(std::clamp(128 + (scaled + (scaled >= 0 ? 32768 : -32768)) / 65536, 0, 255));
-      };
-      planes.Plane[1][i] = mean(cbSum[i]);
-      planes.Plane[2][i] = mean(crSum[i]);
-    }
+  std::vector<int32_t>& sums = FTheora->ChromaSums;
+  sums.assign(planes.Plane[1].size() * 3, 0);
+  ConvertRgba(rgba.data(), width, height, planes, sums.data());
   FTheora->Add(planes);
 }
 

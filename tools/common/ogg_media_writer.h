@@ -18,6 +18,7 @@ struct TVideoFormat {
   int Quality = 48;          // 0..63, used when BitRate is 0
   int BitRate = 0;           // bits per second; 0 codes at Quality
   int KeyframeShift = 6;     // a key frame at least every 2^shift frames
+  int SpeedLevel = 0;        // 0 searches hardest; higher levels encode faster (up to the encoder's maximum)
 };
 
 struct TAudioFormat {

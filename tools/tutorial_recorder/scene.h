@@ -1,7 +1,7 @@
 // A tutorial scene: a small level, the play mode, and the moves a player makes on it at given times.
 #pragma once
 
-#include "level_text.h"
+#include "level_compiler/level_text.h"
 
 #include "game/match3/Match3Driver.h"
 

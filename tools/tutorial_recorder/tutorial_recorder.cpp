@@ -7,12 +7,11 @@
 #include "scene_player.h"
 #include "sound_track.h"
 
-#include "level_board.h"
-
 #include "common/board_art.h"
 #include "common/ogg_media_writer.h"
 #include "common/tool_args.h"
 #include "common/viewer_window.h"
+#include "level_compiler/level_board.h"
 
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlParticleRandom.h"
@@ -47,7 +46,7 @@ constexpr const char* kUsage =
 
 constexpr int kWidth = 512, kHeight = 384, kFramesPerSecond = 25;
 constexpr TVideoFormat kVideo{.Width = kWidth, .Height = kHeight, .FramesPerSecond = kFramesPerSecond,
-                              .Quality = 24, .KeyframeShift = 7};
+                              .Quality = 24, .KeyframeShift = 7, .SpeedLevel = 2};
 constexpr TAudioFormat kAudio{.Rate = 22050, .Channels = 1, .Quality = 0.0f};
 constexpr uint32_t kBackground = 0x1E2A36;
 // The same colour as a pixel read back: bytes R, G, B, A in memory.
