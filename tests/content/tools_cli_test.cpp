@@ -28,6 +28,7 @@ const std::vector<TTool> kTools = {
     {"particle_compiler", ARDENTINE_PARTICLE_COMPILER},
     {"sfx_synth", ARDENTINE_SFX_SYNTH},
     {"skin_builder", ARDENTINE_SKIN_BUILDER},
+    {"tutorial_recorder", ARDENTINE_TUTORIAL_RECORDER},
     {"wall_painter", ARDENTINE_WALL_PAINTER},
 };
 

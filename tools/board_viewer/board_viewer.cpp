@@ -3,11 +3,11 @@
 #include "viewer_assets.h"
 #include "viewer_options.h"
 
+#include "common/board_art.h"
 #include "common/viewer_screenshot.h"
 #include "common/viewer_window.h"
 
 #include "game/globals/Game_Global.h"
-#include "game/match3/InterfacePatterns.h"
 #include "game/match3/Match3Engine.h"
 #include "game/match3/PowerUpArming.h"
 #include "platform/bsl_app.h"
@@ -95,22 +95,9 @@ class TViewer {
     wnd_SetCaption("Board viewer - " + FOptions.Level + " (" + std::string(EnumWord(kMatchModeWords, mode)) + ")");
   }
 
-  // A plain stand-in for the HUD's meter: its button, and the tool the charge reaches in it (at the cursor while
-  // the tool is armed).
   void DesenhaMedidor() {
-    const TBoard* board = FEngine->Board();
-    if (board == nullptr) return;
-    const TRectf botao = TPowerUpArming::Botao();
-    pr2d_Rect(botao.Left, botao.Top, botao.Right - botao.Left, botao.Bottom - botao.Top, 0xE8C060, 255);
-    const TBoardPowerUpType tool = board->FActivePowerup != bpNone
-                                       ? board->FActivePowerup
-                                       : TPlayLevelStatistics::PowerUpDaCarga(board->FPlayLevelStatistics.FMatchsAcumulados);
-    TJWLImage* interface = FAssets->Images().Find("interface");
-    if (tool == bpNone || interface == nullptr) return;
-    static constexpr std::string_view kIcones[] = {InterfacePattern::kAxe, InterfacePattern::kBomb,
-                                                   InterfacePattern::kArrow, InterfacePattern::kBombSpikes};
-    const TVector2f onde = board->FActivePowerup != bpNone ? FEngine->Mouse().FMousePos : Vector2f(botao.Left + 4, botao.Top + 4);
-    interface->Draw(onde.X, onde.Y, kIcones[static_cast<int>(tool) - 1]);
+    if (const TBoard* board = FEngine->Board())
+      DrawMeterStandIn(FAssets->Images(), *board, TPowerUpArming::Botao(), FEngine->Mouse().FMousePos);
   }
 
   // The platform's mouse turned into the events the level screen passes on, as the game does.

@@ -1,16 +1,12 @@
 // Loading the game's pictures, particle effects and sound effects for the board viewer.
 #include "viewer_assets.h"
 
-#include "engine/graphics/jwlFileName.h"
-#include "engine/graphics/jwlParticleManager.h"
+#include "common/board_art.h"
+
 #include "game/app/GameSfxFiles.h"
 #include "game/match3/Match3Engine.h"
-#include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
 #include "platform/bsl_sound.h"
-
-#include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -20,11 +16,7 @@ constexpr float kCentreX = 512, kCentreY = 384, kStereoWidth = 2048, kStereoHeig
 }  // namespace
 
 TViewerAssets::TViewerAssets(const std::string& dataFolder) : FDataFolder(dataFolder) {
-  FImages.LoadImage(FDataFolder + "images/gameobjects.jwlimg", "gameobjects");
-  FImages.LoadImage(FDataFolder + "images/interface.jwlimg", "interface");
-  for (const TParticleSheet& sheet : ParticleSheets())
-    if (!LoadParticleSheet(FImages, FDataFolder + "images", sheet).Texture())
-      log_Add("No particle sheet " + std::string(sheet.Name));
+  LoadBoardImages(FImages, FDataFolder);
   if (!snd_Init()) {
     log_Add("No sound device; the viewer runs silent");
     return;
@@ -36,9 +28,8 @@ TViewerAssets::TViewerAssets(const std::string& dataFolder) : FDataFolder(dataFo
 int TViewerAssets::PlaySfx(const std::string& name, float x, float y) {
   if (!FSounds) return -1;
   if (!FSounds->SfxLoaded(name)) {
-    const auto file = std::find_if(kGameSfxFiles.begin(), kGameSfxFiles.end(),
-                                   [&](const TGameSfxFile& entry) { return entry.Name == name; });
-    if (file == kGameSfxFiles.end()) {
+    const TGameSfxFile* file = FindGameSfxFile(name);
+    if (file == nullptr) {
       log_Add("No sound effect " + name);
       return -1;
     }
@@ -52,19 +43,6 @@ int TViewerAssets::PlaySfx(const std::string& name, float x, float y) {
 }
 
 void TViewerAssets::Attach(TMatch3Engine& engine) {
-  engine.Particles().Textures = &FImages;
-  engine.ParticlesFront().Textures = &FImages;
-  TJWLParticleEffectList& effects = engine.Particles().Effects();
-  const std::string folder = FDataFolder + "particles/";
-  for (const std::string& file : file_Find(folder, false)) {
-    if (JWLExtractFileExt(file) != ".jwlpar" || effects.Find(JWLFileTitle(file))) continue;
-    TJWLParticleEffect& effect = effects.Add();
-    try {
-      effect.LoadFromFile(folder + file);
-    } catch (const std::exception& error) {
-      log_Add("Particle effect " + file + ": " + error.what());
-    }
-  }
-  log_Add("Particle effects: " + std::to_string(effects.Count()));
+  AttachParticleEffects(engine, FImages, FDataFolder);
   engine.SetHost(&FHost);
 }

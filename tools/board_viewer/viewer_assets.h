@@ -2,8 +2,6 @@
 // atlas, the particle sheets and effects, and the sound effects.
 #pragma once
 
-#include "common/particle_textures.h"
-
 #include "audio/MusicSFX.h"
 #include "engine/graphics/jwlImageList.h"
 #include "game/match3/Match3Host.h"

@@ -1,11 +1,11 @@
 // sfx_synth EFFECT.sfx OUTPUT.ogg [PLOT.png]
 // Renders the effect described in the text file and encodes it as mono Ogg Vorbis; with a third
 // argument it also draws the waveform. The same file gives the same bytes.
-#include "ogg_vorbis_writer.h"
 #include "sfx_params.h"
 #include "sfx_render.h"
 #include "waveform_plot.h"
 
+#include "common/ogg_media_writer.h"
 #include "common/source_reader.h"
 #include "common/tool_args.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   return RunCompiler("sfx_synth", plain[0], [&] {
     const TEffect effect = ParseEffect(ReadSourceFile(plain[0]), plain[0]);
     const std::vector<float> samples = RenderEffect(effect);
-    JWLSaveFile(plain[1], EncodeOggVorbis(samples, effect.Rate, kQuality));
+    JWLSaveFile(plain[1], EncodeOggVorbis(samples, {.Rate = effect.Rate, .Channels = 1, .Quality = kQuality}));
     if (plain.size() == 3) JWLSaveFile(plain[2], PlotWaveform(samples, kPlotWidth, kPlotHeight));
   });
 }

@@ -2,6 +2,7 @@
 // by (most are named after their file, a few keep older names).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -46,3 +47,10 @@ inline constexpr std::array<TGameSfxFile, 34> kGameSfxFiles = {{
     {"sfx-results-coin-falling.ogg", "sfx-results-coin-falling"},
     {"sfx-unlocked-awards.ogg", "sfx-unlocked-awards"},
 }};
+
+// The file of the effect the game plays by this name; null for a name it does not know.
+inline const TGameSfxFile* FindGameSfxFile(std::string_view name) {
+  const auto* file = std::find_if(kGameSfxFiles.begin(), kGameSfxFiles.end(),
+                                  [name](const TGameSfxFile& entry) { return entry.Name == name; });
+  return file != kGameSfxFiles.end() ? file : nullptr;
+}
