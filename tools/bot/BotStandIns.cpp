@@ -1,0 +1,20 @@
+// TEMPORARY: see BotStandIns.h.
+#include "bot/BotStandIns.h"
+
+#include "bot/BotObjectives.h"
+
+namespace BotStandIn {
+
+TLevelEnd LevelEnd(const TMatch3Driver& driver, float playedTime, bool timed) {
+  if (TBotObjectives::Read(driver.Objective()).Met()) return TLevelEnd::Won;
+  if (timed && playedTime >= static_cast<float>(driver.Board().FLevelTime)) return TLevelEnd::TimeOver;
+  return TLevelEnd::Playing;
+}
+
+TBoardPowerUpType ReachableTool(const TMatch3Driver&) { return bpNone; }
+
+bool Arm(TMatch3Driver&) { return false; }
+
+void Aim(TMatch3Driver&, TMatch3Driver::TCell) {}
+
+}  // namespace BotStandIn

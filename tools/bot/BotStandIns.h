@@ -1,0 +1,21 @@
+// TEMPORARY stand-ins for driver calls that are being added to the game at the same time as the bot: the
+// level's end, its played time and the power-up tools. They go once the driver has them.
+#pragma once
+
+#include "game/match3/Match3Driver.h"
+
+#include <cstdint>
+
+namespace BotStandIn {
+
+enum class TLevelEnd : uint8_t { Playing, Won, TimeOver };
+
+// Won once every objective's achieved count has reached its need; TimeOver once timed play has used the level's
+// time. The played time is counted by the bot itself until the driver reports it.
+TLevelEnd LevelEnd(const TMatch3Driver& driver, float playedTime, bool timed);
+// No tool is ever reachable yet.
+TBoardPowerUpType ReachableTool(const TMatch3Driver& driver);
+bool Arm(TMatch3Driver& driver);
+void Aim(TMatch3Driver& driver, TMatch3Driver::TCell target);
+
+}  // namespace BotStandIn
