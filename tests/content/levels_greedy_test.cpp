@@ -1,6 +1,6 @@
 // The shipped levels can be finished and rise steadily: the bot drives the headless driver through every level in
 // every play mode for ten seeds, in relaxed play; the median of its moves per level and mode stays under the
-// level's ceiling.
+// level's ceiling. And in timed play it wins every level in every mode within the level's time.
 #include "level_support.h"
 #include "tool_run.h"
 
@@ -76,6 +76,21 @@ TEST_P(LevelsPlayedByTheBot, EveryModeIsFinishedInAMedianOfMovesThatFitsTheLevel
     EXPECT_LE(median, mode == mmSwap ? ceiling.Swap : mode == mmPop ? ceiling.Pop : ceiling.Chain)
         << "level " << level << " in " << ModeName(mode) << " mode is a wall: moves per seed" << all;
   }
+}
+
+// Seeds of the timed games: a few, to keep the cost small.
+constexpr uint64_t kTimedSeeds[] = {1, 2};
+
+TEST_P(LevelsPlayedByTheBot, EveryModeIsWonInTimedPlayWithinTheLevelsTime) {
+  const int level = GetParam();
+  const std::vector<uint8_t> bytes = ReadBytes(BuiltLevel(level));
+  for (const TMatchMode mode : {mmSwap, mmPop, mmChain})
+    for (const uint64_t seed : kTimedSeeds) {
+      TBotPlayer bot(Images, {.Mode = mode, .Timed = true, .FrameTime = kFrameTime});
+      const TBotGame game = bot.Play(bytes, seed);
+      EXPECT_TRUE(game.Won()) << "level " << level << ", " << ModeName(mode) << " mode, seed " << seed << ": "
+                              << EndName(game.End) << " after " << game.Moves << " moves, " << game.Seconds << " s";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelsPlayedByTheBot, testing::Range(1, kShippedLevels + 1));

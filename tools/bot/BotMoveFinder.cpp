@@ -15,19 +15,19 @@ bool Contains(const std::vector<TCell>& cells, TCell cell) {
 }
 
 // A path through the group from its start, each step to the unvisited neighbour with the fewest ways on, so that
-// the walk does not strand the rest of the group. A power-up never starts a chain, so it is taken last among
-// equals: it fits anywhere.
-std::vector<TCell> Walk(const TBotBoard& board, const std::vector<TCell>& group, TCell start) {
+// the walk does not strand the rest of the group (or, for a second walk, the most, which heads into the thick of
+// the group first). A power-up never starts a chain, so it is taken last among equals: it fits anywhere.
+std::vector<TCell> Walk(const TBotBoard& board, const std::vector<TCell>& group, TCell start, bool fewest) {
   std::vector<TCell> path{start};
   for (TCell at = start;;) {
     std::optional<TCell> next;
-    int fewest = 5;
+    int best = fewest ? 5 : -1;
     for (const TCell cell : group) {
       if (Contains(path, cell) || !Adjacent(at, cell)) continue;
       int onward = 0;
       for (const TCell other : group) onward += !Contains(path, other) && !Same(other, cell) && Adjacent(cell, other);
-      if (board.At(cell).Object == TBotObject::PowerUp) ++onward;
-      if (onward < fewest) fewest = onward, next = cell;
+      if (board.At(cell).Object == TBotObject::PowerUp) onward += fewest ? 1 : -1;
+      if (fewest ? onward < best : onward > best) best = onward, next = cell;
     }
     if (!next) return path;
     path.push_back(*next);
@@ -58,8 +58,10 @@ void AddGroupMoves(const TBotBoard& board, TMatchMode mode, std::vector<TBotMove
       }
       for (const TCell start : group) {
         if (board.At(start).Object != TBotObject::Token) continue;
-        std::vector<TCell> path = Walk(board, group, start);
-        if (path.size() >= 3) moves.push_back({TBotMoveType::Chain, std::move(path), bpNone});
+        for (const bool fewest : {true, false}) {
+          std::vector<TCell> path = Walk(board, group, start, fewest);
+          if (path.size() >= 3) moves.push_back({TBotMoveType::Chain, std::move(path), bpNone});
+        }
       }
     }
 }

@@ -5,13 +5,17 @@
 
 namespace {
 
-// Points per unit of progress. A hit on an obstacle or a prison is worth a little more than a token, since
-// fewer of them are within reach; a key or chest reaching the bottom outweighs nearly any single match.
-constexpr int64_t kToken = 10;
-constexpr int64_t kHit = 12;
-constexpr int64_t kSpecial = 15;
-constexpr int64_t kRowDown = 4;
-constexpr int64_t kDelivered = 60;
+// Points per unit of progress. Every token cleared counts one: it stirs the board and makes room. A token the
+// objectives ask for counts more, a hit on an obstacle or a prison more again (fewer are within reach), a special
+// tile most; each row a key or chest comes down counts like a token under it, and its arrival like a big match.
+constexpr int64_t kCleared = 1;
+constexpr int64_t kToken = 4;
+constexpr int64_t kHit = 6;
+constexpr int64_t kSpecial = 10;
+constexpr int64_t kRowDown = 5;
+constexpr int64_t kDelivered = 30;
+// A token cleared near a target still wanted: what falls in next may line up with it.
+constexpr int64_t kNear = 1;
 
 int32_t Left(int32_t got, int32_t need) { return std::max(need - got, 0); }
 
@@ -43,7 +47,7 @@ bool TBotObjectives::Met() const {
 }
 
 int64_t TBotObjectives::Value(const TBotOutcome& outcome) const {
-  int64_t value = 0;
+  int64_t value = kCleared * outcome.Cleared;
   for (const TCollect& c : Collect)
     if (c.Left > 0 && c.Kind > 0 && c.Kind < TBotOutcome::kKinds)
       value += kToken * std::min(outcome.Collected[static_cast<size_t>(c.Kind)], c.Left);
@@ -54,6 +58,15 @@ int64_t TBotObjectives::Value(const TBotOutcome& outcome) const {
   if (SpecialLeft > 0) value += kSpecial * outcome.SpecialHits;
   if (ChestsLeft > 0) value += kRowDown * outcome.ChestRows + kDelivered * outcome.ChestsCollected;
   value += kRowDown * outcome.KeyRows + kDelivered * outcome.KeysDelivered;
+  return value;
+}
+
+int64_t TBotObjectives::Nearness(const TBotOutcome& outcome) const {
+  int64_t value = 0;
+  if (SpecialLeft > 0) value += kNear * outcome.NearTiles;
+  if (IceLeft + ChainLeft > 0) value += kNear * outcome.NearPrisons;
+  if (RockLeft > 0) value += kNear * outcome.NearRocks;
+  if (BoxLeft > 0) value += kNear * outcome.NearBoxes;
   return value;
 }
 
@@ -69,9 +82,25 @@ std::string TBotObjectives::Explain(const TBotOutcome& outcome) const {
   if (BoxLeft > 0) Say(text, outcome.BoxHits, "box hit(s)");
   if (BoxLeft > 0) Say(text, outcome.BoxBombsLit, "box-bomb(s) lit");
   if (SpecialLeft > 0) Say(text, outcome.SpecialHits, "special tile layer(s)");
+  if (SpecialLeft > 0) Say(text, outcome.NearTiles, "cleared near special tiles");
+  if (IceLeft + ChainLeft > 0) Say(text, outcome.NearPrisons, "cleared near prisons");
+  if (RockLeft > 0) Say(text, outcome.NearRocks, "cleared near rocks");
+  if (BoxLeft > 0) Say(text, outcome.NearBoxes, "cleared near boxes");
   if (ChestsLeft > 0) Say(text, outcome.ChestRows, "chest row(s) down");
   if (ChestsLeft > 0) Say(text, outcome.ChestsCollected, "chest(s) collected");
   Say(text, outcome.KeyRows, "key row(s) down");
   Say(text, outcome.KeysDelivered, "key(s) delivered");
+  return text;
+}
+
+std::string TBotObjectives::Open() const {
+  std::string text;
+  for (const TCollect& c : Collect) Say(text, c.Left, "of kind " + std::to_string(c.Kind));
+  Say(text, IceLeft, "ice");
+  Say(text, ChainLeft, "chain");
+  Say(text, RockLeft, "rock");
+  Say(text, BoxLeft, "box");
+  Say(text, SpecialLeft, "special tile");
+  Say(text, ChestsLeft, "chest");
   return text;
 }

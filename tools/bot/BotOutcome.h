@@ -13,6 +13,9 @@ struct TBotOutcome {
   int32_t RockHits = 0, BoxHits = 0;         // hits on fixed obstacles
   int32_t BoxBombsLit = 0;
   int32_t SpecialHits = 0;                   // layers of special tile broken
+  // Tokens cleared where what falls in next lands beside a prison, a rock or a box, or on a special tile: a new
+  // chance to reach it.
+  int32_t NearTiles = 0, NearPrisons = 0, NearRocks = 0, NearBoxes = 0;
   int32_t KeyRows = 0, ChestRows = 0;        // rows keys and chests came down
   int32_t KeysDelivered = 0, ChestsCollected = 0;
   int32_t Matches = 0;                       // matches and groups cleared, cascades included

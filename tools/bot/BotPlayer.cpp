@@ -21,6 +21,9 @@ constexpr float kIdleWait = 1.0f;
 constexpr int32_t kMostIdleWaits = 40;
 // Timed play ends on the clock; this only bounds a game whose clock never runs out.
 constexpr int32_t kMostTimedMoves = 2000;
+// A prison that has just lost a stage breaks outright, uncounted, if it is matched again within 2 s; the bot lets
+// that window pass (with a margin for the move's own animation) before its next move.
+constexpr float kPrisonWindow = 2.3f;
 
 std::string Seconds(float seconds) {
   char text[32];
@@ -72,6 +75,7 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
   };
   const int32_t cap = FSettings.Timed ? kMostTimedMoves : FSettings.MoveCap;
   int32_t idle = 0;
+  float prisonHit = -kPrisonWindow;
   for (;;) {
     if (!driver.RunUntilRest(kMostFramesToRest)) {
       game.End = TBotEnd::Restless;
@@ -79,15 +83,17 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
       break;
     }
     const BotStandIn::TLevelEnd end = BotStandIn::LevelEnd(driver, played, FSettings.Timed);
+    const TBotObjectives objectives = TBotObjectives::Read(driver.Objective());
     if (end != BotStandIn::TLevelEnd::Playing) {
       game.End = end == BotStandIn::TLevelEnd::Won ? TBotEnd::Won : TBotEnd::TimeOver;
+      if (!game.Won()) trace("time over; still open: " + objectives.Open());
       break;
     }
     if (game.Moves >= cap) {
       game.End = TBotEnd::MoveCap;
+      trace("move cap reached; still open: " + objectives.Open());
       break;
     }
-    const TBotObjectives objectives = TBotObjectives::Read(driver.Objective());
     const TBotBoard board = TBotBoard::Read(driver);
     std::optional<TBotChoice> choice;
     if (!objectives.Met()) {
@@ -112,15 +118,22 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
       continue;
     }
     idle = 0;
+    if (played < prisonHit + kPrisonWindow && choice->Outcome.IceHits + choice->Outcome.ChainHits > 0) {
+      driver.Wait(prisonHit + kPrisonWindow - played);
+      continue;  // the board is read again after the wait
+    }
     trace(choice->Reason);
     choice->Move.Play(driver);
+    if (choice->Outcome.IceHits + choice->Outcome.ChainHits > 0) prisonHit = played;
     ++game.Moves;
     if (std::any_of(choice->Move.Cells.begin(), choice->Move.Cells.end(),
                     [&board](TMatch3Driver::TCell cell) { return board.At(cell).Object == TBotObject::PowerUp; }))
       ++game.PowerUps;
   }
+  if (!game.Won())
+    for (const std::string& row : driver.Snapshot()) trace("board " + row);
   driver.SetFrameListener(nullptr);
-  game.Seconds = played;
+  game.Seconds = BotStandIn::PlayedTime(driver, played, FSettings.Timed);
   game.Score = driver.Score();
   game.Gold = driver.Gold();
   return game;

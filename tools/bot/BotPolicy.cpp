@@ -27,14 +27,14 @@ std::string Reason(const TBotMove& move, const TBotOutcome& o, const TBotObjecti
 std::optional<TBotChoice> TBotPolicy::Best(const TBotBoard& board, const TBotObjectives& objectives,
                                            const std::vector<TBotMove>& moves) const {
   std::optional<TBotChoice> best;
-  std::tuple<int64_t, int64_t, int32_t, int32_t> bestRank{-1, -1, -1, -1};
+  std::tuple<int64_t, int64_t, int64_t, int32_t> bestRank{-1, -1, -1, -1};
   for (const TBotMove& move : moves) {
     TBotBoard trial = board;
     TBotOutcome outcome;
     TBotRules rules(trial, FMode, outcome);
     if (!move.Apply(rules)) continue;
     const int64_t value = objectives.Value(outcome);
-    const std::tuple<int64_t, int64_t, int32_t, int32_t> rank{value, Extras(outcome), outcome.Cleared,
+    const std::tuple<int64_t, int64_t, int64_t, int32_t> rank{value, objectives.Nearness(outcome), Extras(outcome),
                                                               outcome.LowestRow};
     // Strictly better only: among equals the first in the fixed order stays.
     if (rank > bestRank) {

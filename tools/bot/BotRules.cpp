@@ -219,6 +219,7 @@ void TBotRules::HitToken(TCell cell, bool sides) {
   if (at.Kind > 0 && at.Kind < TBotOutcome::kKinds) ++FOutcome.Collected[static_cast<size_t>(at.Kind)];
   ++FOutcome.Cleared;
   Vacate(at);
+  CountNear(cell);
   if (at.Special > 0) {
     --at.Special;
     ++FOutcome.SpecialHits;
@@ -228,6 +229,30 @@ void TBotRules::HitToken(TCell cell, bool sides) {
     const TCell next = Offset(cell, side);
     if (FBoard.Explodable(next) && Obstacle(FBoard.At(next).Object)) HitObstacle(next);
   }
+}
+
+void TBotRules::CountNear(TCell cleared) {
+  // Clearing the cell changes what stands on it and on every cell above it: a target beside one of them, or a
+  // tile under one of them, gets a new neighbour.
+  bool tile = false, prison = false, rock = false, box = false;
+  const auto look = [&](TCell cell, bool under) {
+    const TBotCell& at = FBoard.At(cell);
+    if (!at.Playable) return;
+    tile = tile || (under && at.Special > 0);
+    prison = prison || (!under && at.Object == TBotObject::Token && at.Prison != TBotPrison::None);
+    rock = rock || (!under && at.Object == TBotObject::Rock);
+    box = box || (!under && (at.Object == TBotObject::Box || at.Object == TBotObject::BoxBomb));
+  };
+  for (int32_t r = cleared.Row; r >= 0; --r) {
+    const TCell cell{cleared.Column, r};
+    look(cell, true);
+    for (const TCell side : kSides) look(Offset(cell, side), false);
+    for (const TCell side : kSides) look(Offset(cell, side), true);
+  }
+  FOutcome.NearTiles += tile;
+  FOutcome.NearPrisons += prison;
+  FOutcome.NearRocks += rock;
+  FOutcome.NearBoxes += box;
 }
 
 void TBotRules::HitObstacle(TCell cell) {

@@ -38,6 +38,8 @@ class TBotRules {
   // A match or a hit reaches the token: its prison breaks a stage or it goes.
   void HitToken(TCell cell, bool sides);
   void HitObstacle(TCell cell);
+  // A token left the cell: do the tokens that fall in next land beside a target of the objectives?
+  void CountNear(TCell cleared);
   // An explosion reaches the cell.
   void Explode(TCell cell);
   void ExplodeCross(TCell centre);

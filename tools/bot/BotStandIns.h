@@ -13,6 +13,8 @@ enum class TLevelEnd : uint8_t { Playing, Won, TimeOver };
 // Won once every objective's achieved count has reached its need; TimeOver once timed play has used the level's
 // time. The played time is counted by the bot itself until the driver reports it.
 TLevelEnd LevelEnd(const TMatch3Driver& driver, float playedTime, bool timed);
+// The counted time; timed play stops the clock at the level's time.
+float PlayedTime(const TMatch3Driver& driver, float counted, bool timed);
 // No tool is ever reachable yet.
 TBoardPowerUpType ReachableTool(const TMatch3Driver& driver);
 bool Arm(TMatch3Driver& driver);
