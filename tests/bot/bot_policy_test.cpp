@@ -19,7 +19,7 @@ TEST(BotPolicy, AnOpenObjectiveOutweighsABiggerMatch) {
   const std::optional<TBotChoice> choice = policy.ChooseMove(board, objectives);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->Move.Describe(), "swap (3,1) down");
-  EXPECT_EQ(choice->ObjectiveValue, 30);
+  EXPECT_EQ(choice->ObjectiveValue, 12);
   EXPECT_EQ(choice->Reason, "swap (3,1) down: 3 of kind 1 (10 left); 3 cleared");
 
   const std::optional<TBotChoice> free = policy.ChooseMove(board, TBotObjectives{});

@@ -5,10 +5,9 @@
 
 namespace {
 
-// Points per unit of progress. Every token cleared counts one: it stirs the board and makes room. A token the
-// objectives ask for counts more, a hit on an obstacle or a prison more again (fewer are within reach), a special
-// tile most; each row a key or chest comes down counts like a token under it, and its arrival like a big match.
-constexpr int64_t kCleared = 1;
+// Points per unit of progress, against one point for any token cleared (the policy's unit). A token the objectives
+// ask for counts more, a hit on an obstacle or a prison more again (fewer are within reach), a special tile most;
+// each row a key or chest comes down counts like a token under it, and its arrival like a big match.
 constexpr int64_t kToken = 4;
 constexpr int64_t kHit = 6;
 constexpr int64_t kSpecial = 10;
@@ -47,7 +46,7 @@ bool TBotObjectives::Met() const {
 }
 
 int64_t TBotObjectives::Value(const TBotOutcome& outcome) const {
-  int64_t value = kCleared * outcome.Cleared;
+  int64_t value = 0;
   for (const TCollect& c : Collect)
     if (c.Left > 0 && c.Kind > 0 && c.Kind < TBotOutcome::kKinds)
       value += kToken * std::min(outcome.Collected[static_cast<size_t>(c.Kind)], c.Left);

@@ -34,8 +34,9 @@ std::optional<TBotChoice> TBotPolicy::Best(const TBotBoard& board, const TBotObj
     TBotRules rules(trial, FMode, outcome);
     if (!move.Apply(rules)) continue;
     const int64_t value = objectives.Value(outcome);
-    const std::tuple<int64_t, int64_t, int64_t, int32_t> rank{value, objectives.Nearness(outcome), Extras(outcome),
-                                                              outcome.LowestRow};
+    // Every token cleared counts one besides: it stirs the board and makes room.
+    const std::tuple<int64_t, int64_t, int64_t, int32_t> rank{value + outcome.Cleared, objectives.Nearness(outcome),
+                                                              Extras(outcome), outcome.LowestRow};
     // Strictly better only: among equals the first in the fixed order stays.
     if (rank > bestRank) {
       bestRank = rank;
