@@ -1,4 +1,5 @@
-// A started TGame, with its save folder in a temporary place, showing one test screen (ident 5).
+// A started TGame, with its save folder in a temporary place, showing one test screen (ident 5 unless
+// given).
 #pragma once
 
 #include "game/app/Game.h"
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-template <class TScreen>
+template <class TScreen, uint32_t Ident = 5>
 class TGameWithScreen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -18,8 +19,8 @@ class TGameWithScreen : public ::testing::Test {
     game = std::make_unique<TGame>();
     game->Init();
     game->FScreenManager = std::make_unique<TJWLScreenManager>();
-    screen = game->FScreenManager->template Add<TScreen>(5);
-    game->FScreenManager->ShowScreen(5);
+    screen = game->FScreenManager->template Add<TScreen>(Ident);
+    game->FScreenManager->ShowScreen(Ident);
     MouseLeftDown = false;
   }
   void TearDown() override { MouseLeftDown = false; }

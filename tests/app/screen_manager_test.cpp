@@ -1,6 +1,8 @@
 // Screen manager: registration, the shown stack, transitions and event routing.
 #include "engine/core/jwlScreenManager.h"
 
+#include "support/log_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -130,6 +132,25 @@ TEST_F(ScreenManagerTest, AnimatedExitWithZeroOnTimeEndsInTheNextUpdate) {
   EXPECT_EQ(first->FNextIdent, 0u);
   EXPECT_EQ(manager.GetActive(), second);
   EXPECT_EQ(second->FState, scTransitionOn);
+}
+
+// Leaving for a screen that was never registered would leave no screen shown, and no input taken: the
+// screen stays, and the log says why, whether its exit is animated or not.
+TEST_F(ScreenManagerTest, LeavingForAnUnregisteredScreenKeepsTheScreen) {
+  for (const float offTime : {0.0f, 1.0f}) {
+    SCOPED_TRACE(offTime);
+    const TLogFile log;
+    auto* screen = Register(offTime > 0 ? 2 : 1, 0.0f, offTime);
+    manager.ShowScreen(screen->FIdent);
+    manager.Update(0.016f);
+    EXPECT_NO_THROW(screen->ExitScreen(16));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NO_THROW(manager.Update(0.5f));
+    EXPECT_EQ(manager.GetActive(), screen);
+    EXPECT_EQ(screen->FState, scActive);
+    EXPECT_FALSE(screen->isExiting);
+    EXPECT_EQ(screen->Hides, 0);
+    EXPECT_EQ(log.Count("Unknown screen ident: 16"), 1);
+  }
 }
 
 TEST_F(ScreenManagerTest, ExitRunsAtTheOnTimeRate) {

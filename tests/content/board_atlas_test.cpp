@@ -3,6 +3,7 @@
 
 #include "engine/graphics/jwlImageList.h"
 #include "game/match3/BoardPatterns.h"
+#include "game/match3/InterfacePatterns.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_textures.h"
 
@@ -115,6 +116,20 @@ TEST(BoardAtlas, FrameSheetsSplitIntoWholeNonEmptyFrames) {
       for (int column = 0; column < columns; ++column)
         EXPECT_GT(CountOpaque(pixels, image.Width, column * sheet.Frame, row * sheet.Frame, sheet.Frame, sheet.Frame), 4)
             << "frame " << row * columns + column + 1 << " is blank";
+  }
+}
+
+TEST(BoardAtlas, InterfaceAtlasHasEveryToolPicture) {
+  TJWLImageList list;
+  TJWLImage& image = LoadAsTheGameDoes(list, "images/interface.png", "interface");
+  EXPECT_EQ(list.Find("interface"), &image);
+  ExpectPatterns(image, std::vector<std::string>(InterfacePattern::kTools.begin(), InterfacePattern::kTools.end()));
+  // The thrown bombs land with their top-left corner on the cell, so they cover exactly one cell.
+  for (const std::string_view name : {InterfacePattern::kBomb, InterfacePattern::kBombSpikes}) {
+    SCOPED_TRACE(name);
+    const TJWLPattern pattern = image.Patterns.Items(image.Patterns.IndexOf(name));
+    EXPECT_EQ(pattern.Width, 50);
+    EXPECT_EQ(pattern.Height, 50);
   }
 }
 

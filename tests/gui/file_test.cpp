@@ -3,6 +3,8 @@
 #include "file_builder.h"
 #include "gui_fixture.h"
 
+#include "engine/gui/jwlGuiLabel.h"
+
 #include <filesystem>
 
 
@@ -230,6 +232,24 @@ TEST_F(GuiFile, MergingAddsUnsaveableControlsAndAppendsTheScript) {
   ASSERT_TRUE(other.LoadFromBytes(Engine.Project().SaveToBytes(true), "saved.jwlgui"));
   EXPECT_EQ(other.Project().Script, "a = 1");
   EXPECT_EQ(other.GetRoot().Controls().Count(), 1u);
+}
+
+// A screen finds the windows it adds from other files by their names; their captions stay as written.
+TEST_F(GuiFile, MergedControlsKeepTheirNamesAndCaptions) {
+  Add<TJWLControl>(Root(), "TJWLWindow", "Window1", 0, 0, 10, 10);  // the name a new window would be given
+  TTestEngine other;
+  TJWLControl* window = other.Factory().CreateControl("TJWLWindow", other, other.GetRoot());
+  window->SetName("formOptions");
+  auto* title = dynamic_cast<TJWLLabel*>(other.Factory().CreateControl("TJWLLabel", other, other.GetRoot()));
+  ASSERT_NE(title, nullptr);
+  title->SetName("Title");
+  title->SetCaption("<options>");
+  ASSERT_TRUE(Engine.LoadFromBytes(other.Project().SaveToBytes(), "options.jwlgui", false));
+  ASSERT_EQ(Root().Controls().Count(), 3u);
+  EXPECT_EQ(Root().Controls()[1].Name(), "formOptions");
+  const auto* merged = dynamic_cast<const TJWLLabel*>(Engine.ComponentByName("Title"));
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->Caption(), "<options>");
 }
 
 TEST_F(GuiFile, SavingAFileWritesItsCompanionsAndTheLoadListReadsAlone) {

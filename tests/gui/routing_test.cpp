@@ -87,6 +87,7 @@ TEST_F(GuiRouting, ControlsMoveBetweenParentsButNeverIntoThemselves) {
   TTestPanel& inner = Add<TTestPanel>(outer, "TTestPanel", "Inner", 10, 10, 50, 50);
   A.SetParent(inner);
   EXPECT_EQ(A.Parent(), &inner);
+  EXPECT_EQ(A.Name(), "A");
   EXPECT_EQ(Root().Controls().IndexOf(A), -1);
   EXPECT_EQ(A.GetClientRect().Left, 110);
   EXPECT_THROW(outer.SetParent(inner), std::logic_error);

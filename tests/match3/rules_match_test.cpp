@@ -31,26 +31,27 @@ TEST_F(TRulesMatchTest, SwapsClearOneMatchScoredByItsSize) {
        TDirection::Down,
        40,
        {"#######", "#.....#", "#....3#", "#23424#", "#34232#", "#42344#", "#######"}},
+      // Five and more leave a power-up on the leader's cell, which holds up its column.
       {"line of 5",
        {"#######", "#.....#", "#23423#", "#34234#", "#42142#", "#11311#", "#######"},
        {3, 4},
        TDirection::Down,
        50,
-       {"#######", "#.....#", "#.....#", "#23423#", "#34234#", "#42342#", "#######"}},
+       {"#######", "#.....#", "#..4..#", "#23223#", "#34334#", "#42P42#", "#######"}},
       // The swapped token lands on the corner of an L: both arms go as one match.
       {"L shape",
-       {"#######", "#.....#", "#23423#", "#34134#", "#42142#", "#11314#", "#######"},
+       {"#######", "#.....#", "#23423#", "#34134#", "#42122#", "#11314#", "#######"},
        {4, 5},
        TDirection::Left,
        50,
-       {"#######", "#.....#", "#...23#", "#23.34#", "#34.42#", "#42434#", "#######"}},
-      // The swapped token lands on the middle of the T's bar.
+       {"#######", "#.....#", "#...23#", "#23.34#", "#34422#", "#42P34#", "#######"}},
+      // The swapped token lands on the middle of the T's bar; its power-up falls down the cleared stem.
       {"T shape",
        {"#######", "#.....#", "#21342#", "#13143#", "#41234#", "#21423#", "#######"},
        {2, 2},
        TDirection::Down,
        50,
-       {"#######", "#.....#", "#...42#", "#2.343#", "#4.234#", "#23423#", "#######"}},
+       {"#######", "#.....#", "#...42#", "#2.343#", "#43234#", "#2P423#", "#######"}},
   };
   for (const TSwapCase& test : cases) {
     SCOPED_TRACE(test.Name);
@@ -67,12 +68,14 @@ TEST_F(TRulesMatchTest, TheCrossingLeadsWhenTheCheckStartsAtAnArm) {
   ASSERT_TRUE(Driver.RunUntilRest());
   // An L of kind 1 with its corner at (3,5), laid out by hand on the resting board.
   for (const TCell cell : {TCell{1, 5}, TCell{2, 5}, TCell{3, 5}, TCell{3, 4}, TCell{3, 3}}) TokenAt(cell)->SetTipo(1);
+  std::vector<TBoardToken*> lShape;
+  for (const TCell cell : {TCell{1, 5}, TCell{2, 5}, TCell{3, 5}, TCell{3, 4}, TCell{3, 3}}) lShape.push_back(TokenAt(cell));
   TBoardToken* corner = TokenAt({3, 5});
   EXPECT_EQ(Driver.Board().VerificaCombinacao(1, 5, false), 2);
   EXPECT_EQ(Driver.Board().VerificaCombinacao(1, 5, true), 2);
   EXPECT_EQ(corner->CombinandoCom.size(), 4u);
-  for (const TCell cell : {TCell{1, 5}, TCell{2, 5}, TCell{3, 5}, TCell{3, 4}, TCell{3, 3}})
-    EXPECT_TRUE(TokenAt(cell)->FMorrendo) << cell.Column << "," << cell.Row;
+  for (const TBoardToken* token : lShape) EXPECT_TRUE(token->FMorrendo);
+  EXPECT_EQ(Driver.Object({3, 5}), "TBoardPowerUp");  // on the corner
   EXPECT_EQ(Driver.Score(), 50);
   EXPECT_EQ(Driver.Matches(), 1);
 }

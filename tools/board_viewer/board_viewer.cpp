@@ -7,7 +7,9 @@
 #include "common/viewer_window.h"
 
 #include "game/globals/Game_Global.h"
+#include "game/match3/InterfacePatterns.h"
 #include "game/match3/Match3Engine.h"
+#include "game/match3/PowerUpArming.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_input.h"
 #include "platform/bsl_render2d.h"
@@ -23,6 +25,8 @@ constexpr int kDesignWidth = 1024, kDesignHeight = 768;
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kMaxFrameTime = 0.1f;  // a stall does not become one huge step
 constexpr int kKey1 = '1', kKey2 = '2', kKey3 = '3';  // printable keys are coded by what they type
+constexpr int kKeyAxe = '4';                           // '4' to '7': the charge of the axe .. the spiked bomb
+constexpr float kCargaPorTool = 30;
 constexpr int kKeyF12 = K_F1 + 11;
 constexpr const char* kScreenshotDaJanela = "board_viewer.png";
 constexpr uint32_t kFundo = 0x1E2A36;
@@ -47,6 +51,12 @@ class TViewer {
     for (const auto& [key, mode] : {std::pair{kKey1, mmSwap}, std::pair{kKey2, mmPop}, std::pair{kKey3, mmChain}})
       if (key_Press(key)) Start(mode);
     const float dt = Screenshot() ? kFrameTime : std::min(static_cast<float>(elapsedMs / 1000.0), kMaxFrameTime);
+    if (TBoard* board = FEngine->Board()) {
+      for (int tool = 0; tool < 4; ++tool)
+        if (key_Press(kKeyAxe + tool)) board->FPlayLevelStatistics.FMatchsAcumulados = kCargaPorTool * (tool + 1);
+      // The meter's button, as the level's HUD runs it.
+      FArming.Update(*board, FEngine->Mouse());
+    }
     FEngine->DoMove(dt);
     // A screenshot depends on the seed and the frame count only, never on where the pointer happens to be.
     if (!Screenshot()) PassaMouse();
@@ -63,6 +73,7 @@ class TViewer {
     pr2d_Rect(0, 0, kDesignWidth, kDesignHeight, kFundo, 255, PR2D_FILL);
     FEngine->DoDraw();
     FEngine->DoDrawFrente();
+    DesenhaMedidor();
     if (Screenshot() && ++FFrames >= FOptions.Frames) {
       SalvaScreenshot(FOptions.Screenshot);
       bsl_Exit();
@@ -84,6 +95,24 @@ class TViewer {
     wnd_SetCaption("Board viewer - " + FOptions.Level + " (" + std::string(EnumWord(kMatchModeWords, mode)) + ")");
   }
 
+  // A plain stand-in for the HUD's meter: its button, and the tool the charge reaches in it (at the cursor while
+  // the tool is armed).
+  void DesenhaMedidor() {
+    const TBoard* board = FEngine->Board();
+    if (board == nullptr) return;
+    const TRectf botao = TPowerUpArming::Botao();
+    pr2d_Rect(botao.Left, botao.Top, botao.Right - botao.Left, botao.Bottom - botao.Top, 0xE8C060, 255);
+    const TBoardPowerUpType tool = board->FActivePowerup != bpNone
+                                       ? board->FActivePowerup
+                                       : TPlayLevelStatistics::PowerUpDaCarga(board->FPlayLevelStatistics.FMatchsAcumulados);
+    TJWLImage* interface = FAssets->Images().Find("interface");
+    if (tool == bpNone || interface == nullptr) return;
+    static constexpr std::string_view kIcones[] = {InterfacePattern::kAxe, InterfacePattern::kBomb,
+                                                   InterfacePattern::kArrow, InterfacePattern::kBombSpikes};
+    const TVector2f onde = board->FActivePowerup != bpNone ? FEngine->Mouse().FMousePos : Vector2f(botao.Left + 4, botao.Top + 4);
+    interface->Draw(onde.X, onde.Y, kIcones[static_cast<int>(tool) - 1]);
+  }
+
   // The platform's mouse turned into the events the level screen passes on, as the game does.
   void PassaMouse() {
     const int x = mouse_X(), y = mouse_Y();
@@ -103,6 +132,7 @@ class TViewer {
   TViewerOptions FOptions;
   std::unique_ptr<TViewerAssets> FAssets;
   std::unique_ptr<TMatch3Engine> FEngine;
+  TPowerUpArming FArming;
   int32_t FFrames = 0;
   int FMouseX = -1, FMouseY = -1;
   bool FLeftDown = false;

@@ -21,6 +21,7 @@ constexpr float kCentreX = 512, kCentreY = 384, kStereoWidth = 2048, kStereoHeig
 
 TViewerAssets::TViewerAssets(const std::string& dataFolder) : FDataFolder(dataFolder) {
   FImages.LoadImage(FDataFolder + "images/gameobjects.jwlimg", "gameobjects");
+  FImages.LoadImage(FDataFolder + "images/interface.jwlimg", "interface");
   for (const TParticleSheet& sheet : ParticleSheets())
     if (!LoadParticleSheet(FImages, FDataFolder + "images", sheet).Texture())
       log_Add("No particle sheet " + std::string(sheet.Name));

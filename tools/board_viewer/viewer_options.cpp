@@ -11,8 +11,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: board_viewer LEVEL.lvl [--mode swap|pop|chain] [--seed N] [--data DIR]\n"
     "                    [--screenshot FILE.png --frames N]\n"
-    "In the window: keys 1, 2, 3 restart the level in swap, pop or chain mode; F12 saves the frame as\n"
-    "board_viewer.png; Escape quits. The log goes to board_viewer-log.txt in the temporary folder.\n";
+    "In the window: keys 1, 2, 3 restart the level in swap, pop or chain mode; keys 4 to 7 charge the\n"
+    "power-up meter (bottom left) for the axe, the bomb, the arrow or the spiked bomb: a click on the meter\n"
+    "arms it, a click on a cell uses it; F12 saves the frame as board_viewer.png; Escape quits. The log goes\n"
+    "to board_viewer-log.txt in the temporary folder.\n";
 
 template <class T>
 bool ParseNumber(std::string_view text, T& value) {

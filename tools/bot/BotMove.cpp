@@ -1,8 +1,6 @@
 // The bot's moves: played on its picture of the board, done with the driver's mouse, and put in words.
 #include "bot/BotMove.h"
 
-#include "bot/BotStandIns.h"
-
 namespace {
 
 using TCell = TMatch3Driver::TCell;
@@ -58,7 +56,7 @@ void TBotMove::Play(TMatch3Driver& driver) const {
       driver.Move(driver.Centre(Cells[0]));
       driver.DoubleClick(driver.Centre(Cells[0]));
       break;
-    case TBotMoveType::Tool: BotStandIn::Aim(driver, Cells[0]); break;
+    case TBotMoveType::Tool: driver.Aim(Cells[0]); break;
   }
 }
 

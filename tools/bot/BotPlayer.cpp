@@ -25,6 +25,8 @@ constexpr int32_t kMostTimedMoves = 2000;
 // that window pass (with a margin for the move's own animation) before its next move.
 constexpr float kPrisonWindow = 2.3f;
 
+bool HitsPrison(const TBotOutcome& outcome) { return outcome.IceHits + outcome.ChainHits > 0; }
+
 std::string Seconds(float seconds) {
   char text[32];
   std::snprintf(text, sizeof(text), "%.1f s", static_cast<double>(seconds));
@@ -97,11 +99,13 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
     const TBotBoard board = TBotBoard::Read(driver);
     std::optional<TBotChoice> choice;
     if (!objectives.Met()) {
-      const TBoardPowerUpType tool = BotStandIn::ReachableTool(driver);
+      const TBoardPowerUpType tool = driver.ArmedTool() == bpNone ? driver.ReachableTool() : bpNone;
       if (tool != bpNone) choice = policy.ChooseTool(board, objectives, tool);
-      if (choice && BotStandIn::Arm(driver)) {
+      const bool fragile = choice && played < prisonHit + kPrisonWindow && HitsPrison(choice->Outcome);
+      if (choice && !fragile && driver.Arm()) {
         trace(choice->Reason);
         choice->Move.Play(driver);
+        if (HitsPrison(choice->Outcome)) prisonHit = played;
         ++game.PowerUps;
         idle = 0;
         continue;
@@ -118,13 +122,13 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
       continue;
     }
     idle = 0;
-    if (played < prisonHit + kPrisonWindow && choice->Outcome.IceHits + choice->Outcome.ChainHits > 0) {
+    if (played < prisonHit + kPrisonWindow && HitsPrison(choice->Outcome)) {
       driver.Wait(prisonHit + kPrisonWindow - played);
       continue;  // the board is read again after the wait
     }
     trace(choice->Reason);
     choice->Move.Play(driver);
-    if (choice->Outcome.IceHits + choice->Outcome.ChainHits > 0) prisonHit = played;
+    if (HitsPrison(choice->Outcome)) prisonHit = played;
     ++game.Moves;
     if (std::any_of(choice->Move.Cells.begin(), choice->Move.Cells.end(),
                     [&board](TMatch3Driver::TCell cell) { return board.At(cell).Object == TBotObject::PowerUp; }))

@@ -17,10 +17,4 @@ float PlayedTime(const TMatch3Driver& driver, float counted, bool timed) {
   return timed ? std::min(counted, static_cast<float>(driver.Board().FLevelTime)) : counted;
 }
 
-TBoardPowerUpType ReachableTool(const TMatch3Driver&) { return bpNone; }
-
-bool Arm(TMatch3Driver&) { return false; }
-
-void Aim(TMatch3Driver&, TMatch3Driver::TCell) {}
-
 }  // namespace BotStandIn

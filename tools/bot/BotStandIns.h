@@ -1,5 +1,5 @@
 // TEMPORARY stand-ins for driver calls that are being added to the game at the same time as the bot: the
-// level's end, its played time and the power-up tools. They go once the driver has them.
+// level's end and its played time. They go once the driver has them.
 #pragma once
 
 #include "game/match3/Match3Driver.h"
@@ -15,9 +15,5 @@ enum class TLevelEnd : uint8_t { Playing, Won, TimeOver };
 TLevelEnd LevelEnd(const TMatch3Driver& driver, float playedTime, bool timed);
 // The counted time; timed play stops the clock at the level's time.
 float PlayedTime(const TMatch3Driver& driver, float counted, bool timed);
-// No tool is ever reachable yet.
-TBoardPowerUpType ReachableTool(const TMatch3Driver& driver);
-bool Arm(TMatch3Driver& driver);
-void Aim(TMatch3Driver& driver, TMatch3Driver::TCell target);
 
 }  // namespace BotStandIn

@@ -39,7 +39,8 @@ class TJWLGameScreen {
   virtual void KeyPressed(int /*key*/, TJWLShiftSet /*shift*/) {}
   virtual void KeyReleased(int /*key*/, TJWLShiftSet /*shift*/) {}
 
-  // Leaves for the screen with ident next, animated when the off time is positive.
+  // Leaves for the screen with ident next, animated when the off time is positive; an ident that was never
+  // registered is logged and the screen stays.
   void ExitScreen(uint32_t next);
   void ShowScreen(uint32_t ident);
   // This screen is on top and transitioning on or active.

@@ -145,7 +145,7 @@ void TJWLControl::SetParent(TJWLContainer& parent) {
   if (!FParent) throw std::logic_error("A control without a parent cannot move to another.");
   if (parent.IsChildOf(this)) throw std::logic_error("A control cannot move into itself.");
   std::unique_ptr<TJWLControl> self = FParent->Controls().Remove(*this);
-  parent.Controls().Add(std::move(self));
+  parent.Controls().Adopt(std::move(self));
   Transform();
 }
 

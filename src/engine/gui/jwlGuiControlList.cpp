@@ -8,8 +8,6 @@
 
 TJWLControl& TJWLControlList::Add(std::unique_ptr<TJWLControl> control) {
   TJWLControl& added = *control;
-  added.FParent = &FParent;
-  added.FUseCamera = FParent.UseCamera();
   const std::string base = added.GetDefaultName();
   for (int n = 1;; ++n) {
     const std::string name = base + std::to_string(n);
@@ -19,6 +17,13 @@ TJWLControl& TJWLControlList::Add(std::unique_ptr<TJWLControl> control) {
       break;
     }
   }
+  return Adopt(std::move(control));
+}
+
+TJWLControl& TJWLControlList::Adopt(std::unique_ptr<TJWLControl> control) {
+  TJWLControl& added = *control;
+  added.FParent = &FParent;
+  added.FUseCamera = FParent.UseCamera();
   FItems.push_back(std::move(control));
   FParent.ControlAdded(added);
   return added;

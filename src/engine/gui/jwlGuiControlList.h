@@ -23,6 +23,8 @@ class TJWLControlList {
   // Appends control, names it after its class with the first free number and gives it the parent's
   // camera flag.
   TJWLControl& Add(std::unique_ptr<TJWLControl> control);
+  // Appends a control that comes from another parent: it keeps its name (and a caption made from it).
+  TJWLControl& Adopt(std::unique_ptr<TJWLControl> control);
   // Takes the control out without freeing it.
   std::unique_ptr<TJWLControl> Remove(TJWLControl& control);
   std::unique_ptr<TJWLControl> Delete(size_t index);

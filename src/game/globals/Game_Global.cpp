@@ -10,6 +10,9 @@ std::string LevelFolder;
 TGame* Game = nullptr;
 const char* const Game_Name = "Ardentine - Corvessa";
 
+TJWLGuiEngineEX* GuiEngineEX = nullptr;
+uint32_t TelaVoltaCreditos = 0;
+
 bslTCamera2D CameraBoard;
 bool GamePaused = false;
 bool SaveGameCorrupted = false;

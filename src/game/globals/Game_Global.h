@@ -7,6 +7,7 @@
 #include <string>
 
 class TGame;
+class TJWLGuiEngineEX;
 
 // Folders, UTF-8, each with a trailing separator.
 extern std::string DirApp;
@@ -17,6 +18,11 @@ extern std::string LevelFolder;
 
 extern TGame* Game;
 extern const char* const Game_Name;
+
+// The GUI engine of the screen shown last; the script events act on it. Not owned.
+extern TJWLGuiEngineEX* GuiEngineEX;
+// The screen the credits return to.
+extern uint32_t TelaVoltaCreditos;
 
 extern bslTCamera2D CameraBoard;
 extern bool GamePaused;

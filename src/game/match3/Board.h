@@ -14,6 +14,7 @@
 #include "game/match3/PlayLevelStatistics.h"
 #include "game/match3/ValorSobeDesce.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -191,6 +192,15 @@ class TBoard {
   void ExplodeSePuder(const TBoardTab& origem, int32_t coluna, int32_t linha, const std::string& particula = "",
                       const std::string& particulaExplode = "");
 
+  // Power-ups (BoardPowerUpUse.cpp). Arms a tool; bpNone disarms it and forgets the button's state of this frame.
+  void SetActivePowerup(TBoardPowerUpType tool);
+  // The armed tool, used on the cell as the cell's update does while the button is held on it.
+  void UsaPowerUp(TBoardTab& tab);
+  // A tool, a power-up explosion or an exploding power-up token is still at work.
+  bool PowerUpsEmAcao() const;
+  // A token hit by a power-up is scored as a match of its own.
+  void PontuaAcerto(TBoardObject& objeto);
+
   // The token belongs to the pop group or the chain under the cursor (the play board knows them).
   virtual bool TokenNaSelecao(const TBoardToken& /*token*/) const { return false; }
 
@@ -267,6 +277,8 @@ class TBoard {
   // Cell the appear wave starts from, and whether cells appear one by one during play.
   int32_t OrigemFadeColuna = 0, OrigemFadeLinha = 0;
   bool AparecendoNoMeioDoJogo = false;
+  // Tool n (axe, bomb, arrow, spiked bomb) has been used on this board, that is since the level was loaded.
+  std::array<bool, 4> UsouPower{};
 
  private:
   // The frame pieces of an empty cell (a changed one appears during play), then the four corners.

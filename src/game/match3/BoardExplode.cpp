@@ -86,8 +86,9 @@ void TBoardPowerUpExplode::OnProc() {
 void TBoardPowerUpExplode::Mata() {
   JaMatou = true;
   TBoardObject* objeto = FDestino->FBoardObject;
-  if (objeto == nullptr || objeto->Kill) return;
-  if (auto* token = dynamic_cast<TBoardToken*>(objeto)) FBoard->TokensGanhaScoreGold(*token);
+  // Two explosions sent to one cell hit a dying token once: it is scored and counted once.
+  if (objeto == nullptr || objeto->Kill || objeto->FMorrendo) return;
+  FBoard->PontuaAcerto(*objeto);
   objeto->Explode(false);
 }
 

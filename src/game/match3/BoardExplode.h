@@ -1,8 +1,8 @@
 // TBoardPowerUpExplode: an explosion carried from one cell to another, which then hits the target once.
 #pragma once
 
-#include "game/match3/BoardSprite.h"
 #include "engine/graphics/jwlPathObject.h"
+#include "game/match3/BoardPowerUpEffect.h"
 
 #include <cstddef>
 #include <string>
@@ -10,9 +10,9 @@
 class TBoardTab;
 class TJWLParticleSystem;
 
-class TBoardPowerUpExplode : public TBoardSprite {
+class TBoardPowerUpExplode : public TBoardPowerUpEffect {
  public:
-  using TBoardSprite::TBoardSprite;
+  using TBoardPowerUpEffect::TBoardPowerUpEffect;
 
   // Empty effect names take the defaults "powerup" and "powerupexplode".
   void Inicia(TBoardTab& origem, TBoardTab& destino, const std::string& particula, const std::string& explode);
@@ -27,7 +27,7 @@ class TBoardPowerUpExplode : public TBoardSprite {
   bool JaMatou = false;
 
  private:
-  // The target's object takes the hit; a token is scored like a match.
+  // The target's object takes the hit (unless it is already dying); a token is scored like a match.
   void Mata();
   // The system, while it is still the one this carrier started.
   TJWLParticleSystem* Viva(TJWLParticleSystem*& system) const;

@@ -26,10 +26,15 @@ void TBoardTab::OnProc() {
   const bool podeSelecionar = FBoardObject != nullptr && !FBoardObject->FMorrendo;
   if (FMouseInside && podeSelecionar && (FBoard->FActivePowerup == bpNone || AlvoDePowerUp(*this)))
     FBoard->SetTabEmFoco(this);
+  // The armed tool goes to the focused cell while the button is held on it, once the press that armed it is over.
+  if (FBoard->FTabEmFoco == this && FBoard->FActivePowerup != bpNone && !FBoard->FPowerUpNeedMouseUp &&
+      FBoard->FParent->Mouse().Down() && FBoard->getPodeMover())
+    FBoard->UsaPowerUp(*this);
 }
 
 void TBoard::SetTabEmFoco(TBoardTab* tab) {
+  // An armed tool may be aimed at what a move could not take (a rock, an imprisoned token in swap mode).
   const bool aceita = tab != nullptr && tab->FTipo != btPadLock && tab->LiberadoKey() &&
-                      (tab->FBoardObject == nullptr || tab->FBoardObject->GetPodeFocar());
+                      (tab->FBoardObject == nullptr || FActivePowerup != bpNone || tab->FBoardObject->GetPodeFocar());
   FTabEmFoco = aceita ? tab : nullptr;
 }

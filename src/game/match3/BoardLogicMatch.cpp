@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int32_t kMinimoLinha = 2;  // other tokens needed beside the leader for a line of three
+constexpr size_t kMembrosPowerUp = 4;  // other tokens of a match that leaves a power-up
 
 }  // namespace
 
@@ -66,7 +67,12 @@ int32_t TBoard::VerificaCombinacao(int32_t coluna, int32_t linha, bool executa) 
 
 void TBoard::ExecutaMatch(TBoardToken& lider) {
   const std::vector<TBoardToken*> membros = lider.CombinandoCom;
-  lider.FazMatch(true);
+  const bool saiu = lider.FazMatch(true);
+  // Five or more leave a power-up where the leader stood; in chain mode a leading power-up, which has just
+  // exploded, is replaced by the new one.
+  TBoardTab* celula = lider.FAnexadoEm;
+  if (membros.size() >= kMembrosPowerUp && celula != nullptr && (saiu || (lider.EhPowerUp() && FMatchMode == mmChain)))
+    celula->CriaPowerUp();
   TokensGanhaScoreGold(lider);
   for (TBoardToken* m : membros) m->FazMatch(true);
   ContaMatch();
@@ -82,6 +88,6 @@ void TBoard::TokensGanhaScoreGold(TBoardToken& lider) {
 
 void TBoard::ContaMatch() {
   ++FPlayLevelStatistics.FMatchs;
-  FPlayLevelStatistics.FMatchsAcumulados += 1;
+  FPlayLevelStatistics.SetMatchsAcumulados(FPlayLevelStatistics.FMatchsAcumulados + 1, Jogador());
   HintSome();
 }

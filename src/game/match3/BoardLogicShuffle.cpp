@@ -70,7 +70,7 @@ void TBoard::NoMovesLeft() {
 
 bool TBoard::TaTudoParado() const {
   if (FLevelStatus != lsPlaying && FLevelStatus != lsCompletedWaitingStopEverything) return false;
-  if (!FFoguetesAtivos.empty()) return false;
+  if (!FFoguetesAtivos.empty() || PowerUpsEmAcao()) return false;
   for (const auto& column : FTabs)
     for (const TBoardTab* tab : column) {
       const TBoardObject* objeto = tab->FBoardObject;

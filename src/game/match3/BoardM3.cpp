@@ -63,8 +63,6 @@ void TBoardM3::ExecutaGrupo(const std::vector<TElo>& grupo, size_t lider) {
   for (size_t i = 0; i < grupo.size(); ++i)
     if (i != lider) liderToken.CombinandoCom.push_back(grupo[i].Token);
   ExecutaMatch(liderToken);
-  // Groups of five or more will leave a power-up on the leader's cell here, once the board has power-up
-  // tokens (a leader that is a power-up explodes first).
 }
 
 void TBoardM3::NoMovesLeft() {

@@ -41,6 +41,8 @@ class TBoardTab : public TBoardSprite {
   void QuebraSpecialTokenSeTiver();
   // The box-bomb here dies and a lit bomb takes its place.
   void CriaBomb();
+  // The object here hits its neighbours and goes; an on-board power-up takes its place (BoardPowerUp.cpp).
+  void CriaPowerUp();
 
   // [SECTION] State
   // Its key region is open (or it has none), or it is a padlock cell.

@@ -4,6 +4,7 @@
 
 #include "game/match3/Board.h"
 #include "game/match3/BoardKeyChest.h"
+#include "game/match3/BoardPowerUp.h"
 #include "game/match3/BoardObstacle.h"
 #include "game/match3/BoardToken.h"
 #include "platform/bsl_log.h"
@@ -61,6 +62,9 @@ void TBoardTab::LoadObject(TJWLReader& reader) {
     token->LoadFromStream(reader);
     ValidaTiposToken(*token, sorteado);
     FTokenPreLoaded = true;
+  } else if (className == "TBoardPowerUp") {
+    // Saved from a board in play: its token data follows, with the kinds it was drawn.
+    CriaObjeto<TBoardPowerUp>(kObjectLayer)->LoadFromStream(reader);
   } else if (className == "TBoardKey") {
     CriaObjeto<TBoardKey>(kKeyChestLayer)->LoadFromStream(reader);
   } else if (className == "TBoardBox") {

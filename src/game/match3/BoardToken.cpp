@@ -2,11 +2,13 @@
 #include "game/match3/BoardToken.h"
 
 #include "game/match3/Board.h"
+#include "game/match3/BoardPatterns.h"
 #include "game/match3/BoardTab.h"
 
 void TBoardToken::SetTipo(int32_t tipo) {
   FTipo = tipo;
-  FPatternIndex = FBoard->PatternIndex(TBoard::TokenPatternName(tipo));
+  // A power-up keeps its own picture whatever kind it counts as.
+  FPatternIndex = FBoard->PatternIndex(EhPowerUp() ? std::string(BoardPattern::kOnboardPowerUp) : TBoard::TokenPatternName(tipo));
 }
 
 void TBoardToken::SetTipoEmTodosOsModos(int32_t tipo) {

@@ -31,7 +31,7 @@ class TBoardToken : public TBoardObject {
   // The on-board power-up matches any kind in pop and chain modes.
   virtual bool EhPowerUp() const { return false; }
 
-  // The current kind and its picture "token<kind>".
+  // The current kind and its picture "token<kind>" (a power-up keeps its own).
   void SetTipo(int32_t tipo);
   // A newly drawn token: the same kind in swap mode and in pop and chain modes.
   void SetTipoEmTodosOsModos(int32_t tipo);

@@ -10,8 +10,10 @@ namespace {
 
 char Letra(const TBoardObject* object) {
   if (object == nullptr) return '.';
-  if (const auto* token = dynamic_cast<const TBoardToken*>(object))
+  if (const auto* token = dynamic_cast<const TBoardToken*>(object)) {
+    if (token->EhPowerUp()) return 'P';
     return token->FTipo >= 0 && token->FTipo <= 9 ? static_cast<char>('0' + token->FTipo) : '*';
+  }
   const std::string name = object->ClassName();
   if (name == "TBoardKey") return 'K';
   if (name == "TBoardChest") return 'C';
@@ -58,6 +60,7 @@ TBoard& TMatch3Driver::Board() const {
 
 void TMatch3Driver::Step(int32_t frames) {
   for (int32_t i = 0; i < frames; ++i) {
+    if (TBoard* board = FEngine.Board()) FArming.Update(*board, FEngine.Mouse());
     FEngine.DoMove(FFrameTime);
     if (FFrameListener) FFrameListener();
   }
@@ -205,4 +208,18 @@ int32_t TMatch3Driver::SpecialTile(TCell cell) const {
 bool TMatch3Driver::Padlock(TCell cell) const {
   const TBoardTab* tab = Board().Tab(cell.Column, cell.Row);
   return tab != nullptr && tab->FVisible && tab->FTipo == btPadLock;
+}
+
+bool TMatch3Driver::Arm() {
+  const TRectf botao = TPowerUpArming::Botao();
+  const TPoint centro{static_cast<int32_t>((botao.Left + botao.Right) / 2), static_cast<int32_t>((botao.Top + botao.Bottom) / 2)};
+  Press(centro);
+  Release(centro);
+  return ArmedTool() != bpNone;
+}
+
+void TMatch3Driver::Aim(TCell target) {
+  const TPoint alvo = Centre(target);
+  Press(alvo);
+  Release(alvo);
 }

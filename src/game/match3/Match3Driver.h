@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/match3/Match3Engine.h"
+#include "game/match3/PowerUpArming.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,7 +81,8 @@ class TMatch3Driver {
   std::string Object(TCell cell) const;
   std::string Prison(TCell cell) const;
   // One string per row: '#' outside the playfield, '.' an empty cell, the kind's digit for a token ('*' from
-  // kind 10), 'K' key, 'C' chest, 'R' rock, 'B' box, 'X' box-bomb, '?' any other object.
+  // kind 10), 'K' key, 'C' chest, 'R' rock, 'B' box, 'X' box-bomb, 'P' an on-board power-up, '?' any
+  // other object.
   std::vector<std::string> Snapshot() const;
   const TBoardObjective& Objective() const { return Board().FBoardObjective; }
   float Score() const { return Board().FPlayLevelStatistics.FScore; }
@@ -98,12 +100,26 @@ class TMatch3Driver {
   int32_t SpecialTile(TCell cell) const;
   bool Padlock(TCell cell) const;
 
+  // [SECTION] Power-ups: the meter's button is run every frame before the board, as the level's HUD runs it.
+  float Charge() const { return Board().FPlayLevelStatistics.FMatchsAcumulados; }
+  // The tool the charge reaches now; bpNone below 30.
+  TBoardPowerUpType ReachableTool() const { return TPlayLevelStatistics::PowerUpDaCarga(Charge()); }
+  TBoardPowerUpType ArmedTool() const { return Board().FActivePowerup; }
+  // Presses and releases on the meter button as a player would; true when a tool is armed after it.
+  bool Arm();
+  // With a tool armed: presses and releases on the cell (a cell that cannot take the tool puts it away).
+  void Aim(TCell target);
+  // The help topics the board raised, in order.
+  const std::vector<std::string>& HelpShown() const { return FHost.Help; }
+
  private:
   // Records what the board hands to its host.
   struct TRecordingHost : TMatch3Host {
     void PlaySfx(const std::string& name, float x, float y) override { Sounds.push_back({name, x, y}); }
     TPlayer* Jogador() override { return Player; }
     void NoMovesLeft() override { ++NoMovesWindows; }
+    void MostraAjuda(const std::string& tag, const std::string& /*video*/) override { Help.push_back(tag); }
+    std::vector<std::string> Help;
     std::vector<TSound> Sounds;
     int32_t NoMovesWindows = 0;
     TPlayer* Player = nullptr;
@@ -116,6 +132,7 @@ class TMatch3Driver {
 
   TRecordingHost FHost;  // before the engine, which uses it until its end
   TMatch3Engine FEngine;
+  TPowerUpArming FArming;
   uint64_t FSeed;
   float FFrameTime = 1.0f / 60.0f;
   TPoint FMouse{-1000, -1000};

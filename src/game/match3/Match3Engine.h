@@ -53,6 +53,8 @@ class TMatch3Engine {
   void MouseMoved(int32_t x, int32_t y);
   void MouseReleased(int32_t x, int32_t y, int32_t button);
   const TMatch3GameMouse& Mouse() const { return FMouse; }
+  // The button counts as up, with no event, until the next one (a tool has just been put away).
+  void LimpaMouse() { FMouse.Limpa(); }
 
   // The owner's services; null for none (the board then plays silent, for nobody). The host must outlive the
   // engine or be replaced first.

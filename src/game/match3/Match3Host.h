@@ -18,6 +18,9 @@ class TMatch3Host {
   virtual void PlaySfx(const std::string& /*name*/, float /*x*/, float /*y*/) {}
   // The profile whose counters the board advances; null when nobody plays.
   virtual TPlayer* Jogador() { return nullptr; }
+  // A help topic the board raises during play (its seen flag already set on the player): the level screen shows
+  // the text of the tag with the video (a path under the data folder) and saves the game.
+  virtual void MostraAjuda(const std::string& /*tag*/, const std::string& /*video*/) {}
   // The board had no move left and has been reshuffled: the level screen shows its "no moves" window.
   virtual void NoMovesLeft() {}
 };

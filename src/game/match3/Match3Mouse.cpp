@@ -27,3 +27,8 @@ void TMatch3GameMouse::Released(int32_t x, int32_t y, int32_t button) {
 }
 
 void TMatch3GameMouse::FimDoFrame() { FReleased = FClicked = FDoubleClicked = false; }
+
+void TMatch3GameMouse::Limpa() {
+  FimDoFrame();
+  FHeld = false;
+}

@@ -13,6 +13,8 @@ class TMatch3GameMouse {
   void Released(int32_t x, int32_t y, int32_t button);
   // Forgets the per-frame events once the board has had its frame.
   void FimDoFrame();
+  // Forgets the button altogether: up, with no event this frame.
+  void Limpa();
 
   bool Down() const { return FHeld; }
   bool Up() const { return FReleased; }

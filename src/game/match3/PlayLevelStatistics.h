@@ -1,8 +1,12 @@
 // TPlayLevelStatistics: the running totals of the level being played (gold, score, matches, charge, time).
 #pragma once
 
+#include "game/match3/Match3Types.h"
+
 #include <array>
 #include <cstdint>
+
+class TPlayer;
 
 class TPlayLevelStatistics {
  public:
@@ -14,6 +18,10 @@ class TPlayLevelStatistics {
   void AdicionaTokensGold(int32_t kind, int32_t quantos) {
     if (kind >= 1 && kind <= kTokenKinds) TokensGold[static_cast<size_t>(kind - 1)] += quantos;
   }
+  // Stores the power-up charge, held down to what the player's tools can use (not at all without a player).
+  void SetMatchsAcumulados(float value, const TPlayer* jogador);
+  // The tool a charge reaches: the axe from 30, the bomb from 60, the arrow from 90, the spiked bomb from 120.
+  static TBoardPowerUpType PowerUpDaCarga(float carga);
 
   int32_t FGold = 0;
   float FScore = 0;

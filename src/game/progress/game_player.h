@@ -88,6 +88,8 @@ class TPlayer {
 
   // The break award needs all four obstacle totals at once.
   void VerifyIceChainBoxRockAchievement();
+  // All four power-up tools have been used in one level: the award "award10", once.
+  void UsouOsQuatroPowerUps() { GiveAward(FHiddenPowers, "award10", "bow"); }
 
   const std::string& Name() const { return FName; }
   const std::string& FileName() const { return FFileName; }
