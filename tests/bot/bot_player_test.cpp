@@ -76,6 +76,7 @@ TEST_F(TBotPlayerTest, ASeedPlaysTheSameGameAgainAndExplainsEveryMove) {
   TLevelSpec level = OpenBoard();
   level.Needs[2] = 12;
   const std::vector<uint8_t> bytes = match3_test::WriteLevel(level);
+  int32_t tools = 0;
   for (const TMatchMode mode : {mmSwap, mmPop, mmChain}) {
     SCOPED_TRACE(ModeName(mode));
     const TBotSettings settings{.Mode = mode, .Timed = false, .MoveCap = 60, .Trace = true};
@@ -87,9 +88,11 @@ TEST_F(TBotPlayerTest, ASeedPlaysTheSameGameAgainAndExplainsEveryMove) {
     EXPECT_EQ(first.Trace, again.Trace);
     EXPECT_EQ(first.Score, again.Score);
     EXPECT_NE(first.Trace, other.Trace) << "the seed draws the board";
-    ASSERT_EQ(first.Trace.size(), static_cast<size_t>(first.Moves));
+    ASSERT_EQ(first.Trace.size(), static_cast<size_t>(first.Moves + first.Tools)) << "a reason for every action";
     for (const std::string& line : first.Trace) EXPECT_NE(line.find(": "), std::string::npos) << line;
+    tools += first.Tools;
   }
+  EXPECT_GT(tools, 0) << "the cascades of the small board charge the meter: the bot arms and aims its tools";
 }
 
 }  // namespace

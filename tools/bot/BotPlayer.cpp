@@ -106,6 +106,7 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
         trace(choice->Reason);
         choice->Move.Play(driver);
         if (HitsPrison(choice->Outcome)) prisonHit = played;
+        ++game.Tools;
         ++game.PowerUps;
         idle = 0;
         continue;

@@ -34,6 +34,7 @@ struct TBotGame {
   float Seconds = 0;  // game time played
   float Score = 0;
   int32_t Gold = 0;
+  int32_t Tools = 0;     // tools aimed (not counted as moves)
   int32_t PowerUps = 0;  // tools aimed and on-board power-ups set off by the bot's own moves
   std::vector<std::string> Trace;
   bool Won() const { return End == TBotEnd::Won; }
