@@ -31,12 +31,13 @@ constexpr TModeStyle kStyles[] = {{mmSwap, {0.00, 0.45, 0.70}, 0}, {mmPop, {0.90
 struct TPanel {
   double Top, Height;
   double Most;  // value at the top of the axis
+  int Ticks;    // grid steps up to it
   const char* Title;
   const char* Unit;
   std::function<double(const TReportRow&)> Value;
 };
 
-// A round number at or above the value, for the top of an axis: 1, 2 or 5 times a power of ten.
+// A round number at or above the value, for the top of an axis in five steps: 1, 2 or 5 times a power of ten.
 double RoundUp(double value) {
   if (value <= 0) return 1;
   const double power = std::pow(10.0, std::floor(std::log10(value)));
@@ -71,8 +72,8 @@ void DrawPanel(cairo_t* cr, const TPanel& panel, const std::vector<TReportRow>& 
   cairo_set_font_size(cr, 12);
   // Horizontal grid and its values.
   cairo_set_line_width(cr, 1);
-  for (int i = 0; i <= 4; ++i) {
-    const double value = panel.Most * i / 4;
+  for (int i = 0; i <= panel.Ticks; ++i) {
+    const double value = panel.Most * i / panel.Ticks;
     cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
     cairo_move_to(cr, kLeft, std::round(y(value)) + 0.5);
     cairo_line_to(cr, kLeft + plotWidth, std::round(y(value)) + 0.5);
@@ -152,10 +153,10 @@ void Draw(const std::vector<TReportRow>& rows, const std::string& fileName) {
   cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 
   const double panelHeight = (kHeight - kTop - kGap - kBottom) / 2;
-  DrawPanel(cr, {kTop, panelHeight, 100, "Win rate by level", " %", [](const TReportRow& r) { return r.WinRate; }},
+  DrawPanel(cr, {kTop, panelHeight, 100, 4, "Win rate by level", " %", [](const TReportRow& r) { return r.WinRate; }},
             rows, first, last);
   DrawPanel(cr,
-            {kTop + panelHeight + kGap, panelHeight, RoundUp(mostMoves), "Median moves by level", "",
+            {kTop + panelHeight + kGap, panelHeight, RoundUp(mostMoves), 5, "Median moves by level", "",
              [](const TReportRow& r) { return r.MovesMedian; }},
             rows, first, last);
   DrawLegend(cr);
