@@ -210,6 +210,36 @@ TEST_F(GuiExInteraction, CountingLabelCountsToItsMaximumThroughTheFormat) {
   EXPECT_EQ(label.CaptionLocalized(), "%s 4%");
 }
 
+// Counted in whole frames the label shows half its maximum at half its duration and the maximum at the
+// end; a duration of 0 lands on the target at once and a negative target is counted down to, both ending
+// the count instead of running on forever.
+TEST_F(GuiExInteraction, CountingLabelEndsForAnyDurationAndTarget) {
+  const struct {
+    int32_t MaxValue;
+    float Duration;
+    float Half, End;  // seconds
+    const char *AtHalf, *AtEnd;
+  } cases[] = {
+      {100, 2, 1, 2, "x 50", "x 100"},
+      {100, 0, 0.05f, 0.05f, "x 100", "x 100"},
+      {-10, 1, 0.5f, 1, "x -5", "x -10"},
+  };
+  auto& label = Make<TJWLLabelContagem>(Engine.GetRoot(), "Count", 0, 0);
+  for (const auto& c : cases) {
+    label.SetMaxValue(c.MaxValue);
+    label.SetDuration(c.Duration);
+    label.Play(0);
+    float t = 0;
+    for (; t < c.Half - 0.025f; t += 0.05f) label.Update(0.05f);
+    EXPECT_EQ(label.CaptionLocalized(), c.AtHalf) << c.MaxValue << " in " << c.Duration;
+    for (; t < c.End - 0.025f; t += 0.05f) label.Update(0.05f);
+    EXPECT_EQ(label.CaptionLocalized(), c.AtEnd) << c.MaxValue << " in " << c.Duration;
+    label.Update(0.05f);
+    EXPECT_FALSE(label.Active()) << c.MaxValue << " in " << c.Duration;
+    EXPECT_EQ(label.CaptionLocalized(), c.AtEnd) << c.MaxValue << " in " << c.Duration;
+  }
+}
+
 template <class TRadio>
 std::string CheckedOnes(const std::vector<TRadio*>& radios) {
   std::string names;

@@ -138,7 +138,7 @@ void ImagemPart(TJWLWriter& w, uint32_t v) {
   path.SaveToStream(w);
   if (v >= 4) w.WriteBoolean(false);
   if (v > 4)
-    for (int i = 0; i < 5; ++i) w.WriteBoolean(true);
+    for (int i = 0; i < 5; ++i) w.WriteBoolean(false);
   w.WriteString("Done");
   if (v < 40) {
     w.WriteByte(0);
@@ -236,7 +236,7 @@ const TExCase kCases[] = {
     {"TJWLImagem", {3, 4, 5, 27, 28, 36, 37, 38, 39, 40, 51, 52, 97}, ImagemPart,
      [](uint32_t v) {
        return TExpected{{"AutoPlay", If(v >= 4, "false", "true")},
-                        {"UpdateColor", If(v > 4, "true", "false")},
+                        {"UpdateColor", If(v > 4, "false", "true")},
                         {"OnAnimationEnded", "Done"},
                         {"CursorEye", If(v < 40, "true", "false")},
                         {"AdditiveBlending", If(v > 27, "true", "false")},

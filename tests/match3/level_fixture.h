@@ -47,6 +47,8 @@ struct TCellSpec {
   std::array<int32_t, 6> Qtdes{200, 200, 200, 200, 200, 200};
 };
 
+inline constexpr int32_t kNeedNeverMet = 1000000;
+
 struct TLevelSpec {
   uint8_t TipoLevel = 0;
   std::string Background = "forest";
@@ -54,7 +56,9 @@ struct TLevelSpec {
   std::vector<std::string> Usable = {"token1", "token2", "token3", "token4"};
   int32_t LevelTime = 300;
   std::vector<TCellSpec> Cells;  // column-major
-  std::array<int32_t, 7> Needs{};  // Token2, Token3, Token1, Chain, Ice, Box, Rock
+  // Token2, Token3, Token1, Chain, Ice, Box, Rock. A token need no test reaches keeps a level in play: a
+  // level whose needs are all met is completed after 1 s of rest.
+  std::array<int32_t, 7> Needs{0, 0, kNeedNeverMet, 0, 0, 0, 0};
 
   // A cols x rows level whose inner cells are visible tokens of kind 1 (cells are column-major).
   static TLevelSpec Grid(int32_t cols, int32_t rows) {

@@ -1,8 +1,11 @@
-// The timer's class entry, with the one-byte MinValue of its record.
+// The timer: its class entry, with the one-byte MinValue of its record, and its counting.
 #include "engine/gui_ex/jwlGuiContador.h"
 
 #include "engine/graphics/jwlStream.h"
+#include "engine/gui_ex/jwlGuiEngineEX.h"
+#include "platform/bsl_render2d.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -41,4 +44,31 @@ uint8_t TJWLContador::MinValueByte() const { return static_cast<uint8_t>(std::bi
 
 void TJWLContador::SetMinValueByte(uint8_t low) {
   FMinValue = std::bit_cast<float>((std::bit_cast<uint32_t>(FMinValue) & 0xFFFFFF00u) | low);
+}
+
+void TJWLContador::SetMinValue(float value) {
+  FMinValue = value;
+  FValor = std::max(FValor, value);
+}
+
+void TJWLContador::SetMaxValue(float value) {
+  FMaxValue = value;
+  FValor = std::min(FValor, value);
+}
+
+void TJWLContador::Update(float frameTime) {
+  TJWLControl::Update(frameTime);
+  if (!FActive) return;
+  FValor += frameTime;
+  if (FValor <= FMaxValue) return;
+  if (!FOnCompleted.empty()) Engine().ExecuteEvent(this, FOnCompleted);
+  FValor = FLooped ? FValor - FMaxValue + FMinValue : FMaxValue;
+}
+
+void TJWLContador::Render() {
+  const auto* engine = dynamic_cast<const TJWLGuiEngineEX*>(&Engine());
+  if (!engine || !engine->DesignMode) return;
+  const TRectf r = GetClientRect();
+  pr2d_Rect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top, 0xFF0000, 255, 0);
+  pr2d_Rect(r.Left + 2, r.Top + 2, r.Right - r.Left - 4, r.Bottom - r.Top - 4, 0xFFFFFF, 255, 0);
 }

@@ -1,4 +1,4 @@
-// TJWLContador: an invisible timer that runs a script function; here its stored fields.
+// TJWLContador: an invisible timer that runs a script function each time its value passes the maximum.
 #pragma once
 
 #include "engine/gui/jwlGuiControl.h"
@@ -15,9 +15,11 @@ class TJWLContador : public TJWLControl {
   bool Looped() const { return FLooped; }
   void SetLooped(bool on) { FLooped = on; }
   float MinValue() const { return FMinValue; }
-  void SetMinValue(float value) { FMinValue = value; }
+  // The value is raised to a new minimum.
+  void SetMinValue(float value);
   float MaxValue() const { return FMaxValue; }
-  void SetMaxValue(float value) { FMaxValue = value; }
+  // The value is lowered to a new maximum.
+  void SetMaxValue(float value);
   const std::string& OnCompleted() const { return FOnCompleted; }
   void SetOnCompleted(const std::string& function) { FOnCompleted = function; }
   float Valor() const { return FValor; }
@@ -28,6 +30,9 @@ class TJWLContador : public TJWLControl {
   void SetMinValueByte(uint8_t low);
 
   bool GetFocusable() const override { return false; }
+  void Update(float frameTime) override;
+  // Red and white frames in design mode; nothing otherwise.
+  void Render() override;
 
  private:
   bool FActive = true;

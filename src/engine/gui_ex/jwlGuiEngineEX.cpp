@@ -145,3 +145,8 @@ void TJWLGuiEngineEX::LoadParticleEffectFile(const std::string& name, const std:
   effect.LoadFromFile(fileName);
   effect.Name = name;
 }
+
+bool JWLInDesignMode(const TJWLGuiEngine& engine) {
+  const auto* extended = dynamic_cast<const TJWLGuiEngineEX*>(&engine);
+  return extended && extended->DesignMode;
+}

@@ -187,3 +187,6 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   std::unique_ptr<class TJWLGuiOverlay> FOverlay;
   std::vector<std::pair<const TJWLControl*, TPopUpState>> FPopUpStates;
 };
+
+// Whether the engine runs in the editor's design mode; only the extended engine has one.
+bool JWLInDesignMode(const TJWLGuiEngine& engine);

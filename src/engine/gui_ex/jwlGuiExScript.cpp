@@ -8,6 +8,7 @@
 void JWLRegisterExtendedScript(TJWLGuiEngineEX& engine) {
   JWLRegisterVariableFunctions(engine);
   JWLRegisterSoundFunctions(engine);
+  JWLRegisterMediaFunctions(engine);
   JWLRegisterWindowFunctions(engine);
   JWLRegisterSceneFunctions(engine);
 }

@@ -13,6 +13,7 @@ class TJWLGuiEngineEX;
 void JWLRegisterExtendedScript(TJWLGuiEngineEX& engine);
 void JWLRegisterVariableFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterSoundFunctions(TJWLGuiEngineEX& engine);
+void JWLRegisterMediaFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterWindowFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterSceneFunctions(TJWLGuiEngineEX& engine);
 

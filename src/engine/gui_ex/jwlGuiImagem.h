@@ -1,8 +1,9 @@
 // Pictures that move along their own path: TJWLImagem, the unclickable TJWLLayerPath and TAnimation,
-// whose clickability is stored. Here their records, script properties and hit testing.
+// whose clickability is stored.
 #pragma once
 
 #include "engine/graphics/jwlPath.h"
+#include "engine/graphics/jwlPathState.h"
 #include "engine/gui_ex/jwlGuiExLayer.h"
 
 class TJWLImagem : public TJWLLayerBase {
@@ -11,7 +12,7 @@ class TJWLImagem : public TJWLLayerBase {
   // Records from this version on are hit only in design mode.
   static constexpr uint32_t DesignHitVersion = 41;
 
-  using TJWLLayerBase::TJWLLayerBase;
+  explicit TJWLImagem(TJWLGuiEngine& engine);
   const TJWLControlClass& ClassInfo() const override { return Class; }
 
   TJWLPath& Path() const { return FPath; }
@@ -37,31 +38,69 @@ class TJWLImagem : public TJWLLayerBase {
   TPathStatus PathStatus() const { return FPathStatus; }
   void SetPathStatus(TPathStatus status) { FPathStatus = status; }
   bool Playing() const { return FPathStatus == psPlaying; }
-  // Seconds of the path already played when the record was written.
-  float TimeLoaded() const { return FTimeLoaded; }
+  // Seconds of the path already played: the stored time until a start uses it, then the running time.
+  float TimeLoaded() const;
   void SetTimeLoaded(float seconds) { FTimeLoaded = seconds; }
   bool SavePosition() const { return FSavePosition; }
   void SetSavePosition(bool on) { FSavePosition = on; }
   float UpdateInicial() const { return FUpdateInicial; }
   void SetUpdateInicial(float seconds) { FUpdateInicial = seconds; }
 
+  // The values of this frame: from the path while playing, else from the selected key.
+  float TempLeft() const { return FTempLeft; }
+  float TempTop() const { return FTempTop; }
+  float TempAngle() const { return FTempAngle; }
+  float TempScale() const { return FTempScale; }
+  const TColor4f& TempColor() const { return FTempColor; }
+  float TempAlpha() const { return FTempColor.Alpha; }
+  // The key shown while not playing; -1 for none (key 0 then).
+  int PathSelectedIndex() const { return FPathSelectedIndex; }
+  // Seconds until a delayed start; -1 for none.
+  float PlayIn() const { return FPlayIn; }
+
+  // Plays the path from its start after delay seconds (hidden until then); with waitDialog the wait
+  // holds while a modal control or game dialog is open.
+  void Play(bool waitDialog, float delay);
+  using TJWLLayerBase::Play;
+  void Stop(bool hide);
+  void Reset();
+  // Removes every key.
+  void Clear() { FPath.Items.Clear(); }
+  // Starts a picture whose record asks to play by itself; called while the record is read.
+  void AutoStart();
+
   std::string GetDefaultName() const override { return "Imagem"; }
   bool GetFocusable() const override { return HeaderVersion() < DesignHitVersion; }
+  void Loaded() override;
+  void Update(float frameTime) override;
+  void Render() override;
 
  private:
+  void Start();
+  // Takes the frame's values from the path state or from a key, and applies those the flags ask for.
+  void TakeValues(const TVector3f& position, const TVector3f& rotation, const TColor4f& color,
+                  const std::string& pattern);
+
   mutable TJWLPath FPath;
+  TJWLPathState FState;
   bool FAutoPlay = true;
-  bool FUpdateAngle = false;
-  bool FUpdatePosition = false;
-  bool FUpdateScale = false;
-  bool FUpdatePattern = false;
-  bool FUpdateColor = false;
+  bool FUpdateAngle = true;
+  bool FUpdatePosition = true;
+  bool FUpdateScale = true;
+  bool FUpdatePattern = true;
+  bool FUpdateColor = true;
   std::string FOnAnimationEnded;
   bool FAdditiveBlending = false;
   TPathStatus FPathStatus = psStop;
   float FTimeLoaded = 0;
   bool FSavePosition = false;
   float FUpdateInicial = 0;
+  int FPathSelectedIndex = -1;
+  float FPlayIn = -1;
+  bool FWaitDialog = false;
+  TVector2f FOld;
+  float FTempLeft = 0, FTempTop = 0, FTempAngle = 0, FTempScale = 1;
+  TColor4f FTempColor = clrWhite;
 };
 
 class TJWLLayerPath : public TJWLImagem {

@@ -84,9 +84,12 @@ void TJWLLabelContagem::Update(float frameTime) {
   }
   if (FMaxValue == 0) FActive = false;
   if (!FActive) return;
-  FValue += frameTime * static_cast<float>(FMaxValue) / FDuration;
-  if (FValue > static_cast<float>(FMaxValue)) {
-    FValue = static_cast<float>(FMaxValue);
+  // A duration of 0 or less lands on the target at once, and a negative target is counted down to, so
+  // the count always ends and never divides by zero.
+  const auto target = static_cast<float>(FMaxValue);
+  FValue = FDuration > 0 ? FValue + frameTime * target / FDuration : target;
+  if (std::abs(FValue) >= std::abs(target)) {
+    FValue = target;
     FActive = false;
   }
   Engine().PlaySfx(FSfx);

@@ -1,7 +1,9 @@
-// TJWLLabelWriting: a label whose caption is typed out letter by letter; here its stored fields.
+// TJWLLabelWriting: a label whose caption is typed out letter by letter.
 #pragma once
 
 #include "engine/gui/jwlGuiLabel.h"
+
+#include <string>
 
 class TJWLLabelWriting : public TJWLLabel {
  public:
@@ -16,8 +18,20 @@ class TJWLLabelWriting : public TJWLLabel {
   // Seconds before the first letter.
   float Delay() const { return FDelay; }
   void SetDelay(float seconds) { FDelay = seconds; }
+  bool Playing() const { return FPlaying; }
+
+  // Types out the localized caption from the start after delay seconds; a script's "Play" stays the
+  // control's.
+  using TJWLLabel::Play;
+  void Play(float delay);
+  // The whole text shows at the next update after the delay.
+  void Skip() { FCounter = FTime; }
+  void Update(float frameTime) override;
 
  private:
   float FTime = 5;
   float FDelay = 2;
+  std::string FText;
+  bool FPlaying = false;
+  float FCounter = 0;
 };

@@ -104,9 +104,3 @@ const TJWLControlClass TJWLSparkleNew::Class = {"TJWLSparkleNew", &TJWLSparkle::
                                                 kSparkleNew};
 const TJWLControlClass TJWLSparkleSuper::Class = {"TJWLSparkleSuper", &TJWLSparkle::Class, &JWLCreateControl<U>,
                                                   kSparkleSuper};
-
-TJWLLayerParticle::TJWLLayerParticle(TJWLGuiEngine& engine) : TDragableObject(engine) {
-  SetWidth(20);
-  SetHeight(20);
-  SetFocusable(false);
-}

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
-// A particle effect placed in the GUI, emitting at (ParticleX, ParticleY) from its corner.
+class TJWLParticleSystem;
+
+// A particle effect placed in the GUI, emitting at (ParticleX, ParticleY) from its corner. Its system
+// comes from the extended engine's manual particle manager and is advanced and drawn by the layer.
 class TJWLLayerParticle : public TDragableObject {
  public:
   static const TJWLControlClass Class;
 
   explicit TJWLLayerParticle(TJWLGuiEngine& engine);
+  ~TJWLLayerParticle() override;
   const TJWLControlClass& ClassInfo() const override { return Class; }
 
   int32_t ParticleX() const { return FParticleX; }
@@ -20,21 +24,50 @@ class TJWLLayerParticle : public TDragableObject {
   int32_t ParticleY() const { return FParticleY; }
   void SetParticleY(int32_t y) { FParticleY = y; }
   const std::string& ParticleName() const { return FParticleName; }
-  void SetParticleName(const std::string& name) { FParticleName = name; }
+  // Loads the effect and starts a new system of it in place of the current one, emitting when AutoPlay
+  // is set.
+  void SetParticleName(const std::string& name);
   bool AutoPlay() const { return FAutoPlay; }
-  void SetAutoPlay(bool on) { FAutoPlay = on; }
+  // Also turns the emission of the current system on or off.
+  void SetAutoPlay(bool on);
   const std::string& OnParticleEnded() const { return FOnParticleEnded; }
   void SetOnParticleEnded(const std::string& function) { FOnParticleEnded = function; }
   float Speed() const { return FSpeed; }
   void SetSpeed(float speed) { FSpeed = speed; }
+  // The running system; null once it has ended or when the effect is unknown.
+  TJWLParticleSystem* System() const { return FSystem; }
+  bool Ended() const { return FEnded; }
+  // Seconds until a delayed start; -1 for none.
+  float PlayIn() const { return FPlayIn; }
+
+  // Starts the effect anew after delay seconds, shown.
+  using TDragableObject::Play;
+  void Play(float delay);
+  void Stop();
+  // Hiding the layer stops it.
+  void SetVisible(bool visible) override;
+  void Update(float frameTime) override;
+
+ protected:
+  void RenderLayer() override;
 
  private:
+  // The system goes back to the manager's pool at its next update.
+  void ReleaseSystem();
+  void PlaceSystem();
+
   int32_t FParticleX = 10;
   int32_t FParticleY = 10;
   std::string FParticleName;
   bool FAutoPlay = true;
   std::string FOnParticleEnded;
   float FSpeed = 1;
+  TJWLParticleSystem* FSystem = nullptr;  // owned by the manager's pool
+  // Whether the system has been active while the layer was shown.
+  bool FEmitted = false;
+  float FPlayIn = -1;
+  bool FEnded = false;
+  bool FPlayNow = false;
 };
 
 // A sparkle hint that may follow another control.

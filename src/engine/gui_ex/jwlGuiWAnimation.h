@@ -1,12 +1,17 @@
 // Key-frame animations of other controls: the animation, one object per animated control, its frames,
-// and the grid variant; here their stored fields.
+// and the grid variant.
 #pragma once
 
 #include "engine/graphics/jwlPath.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui/jwlGuiPicture.h"
 
+#include <vector>
+
 enum TWAnimationStatus : uint8_t { anWPlaying = 0, anWEnded = 1, anWEditing = 2 };
+
+class TWAnimationObject;
+class TWAnimationFrame;
 
 class TWAnimation : public TJWLContainer {
  public:
@@ -32,12 +37,23 @@ class TWAnimation : public TJWLContainer {
   bool RelativeToOriginalObject() const { return FRelativeToOriginalObject; }
   void SetRelativeToOriginalObject(bool on) { FRelativeToOriginalObject = on; }
 
+  bool getPlaying() const { return FStatus == anWPlaying; }
+  // Plays after delay seconds, or at once for no delay.
+  using TJWLContainer::Play;
+  void Play(float delay);
+  void Stop() { FStatus = anWEditing; }
+  void Reset() { FTime = 0; }
+  // The animated objects among the children, in order.
+  std::vector<TWAnimationObject*> Objects() const;
+
   std::string GetDefaultName() const override { return "Animation"; }
   bool GetFocusable() const override { return false; }
+  void Update(float frameTime) override;
   // Its children are animation objects and frames, which hold values, not pictures.
   void Render() override {}
 
  private:
+  float FDelay = 0;
   float FTime = 0;
   float FTimeTotal = 0;
   bool FLooped = false;
@@ -55,14 +71,38 @@ class TWAnimationObject : public TJWLContainer {
   using TJWLContainer::TJWLContainer;
   const TJWLControlClass& ClassInfo() const override { return Class; }
 
-  const std::string& ControlName() const { return FControlName; }
+  // The target's name while it has one (so a renamed target keeps its animation), else the stored one.
+  std::string ControlName() const;
   void SetControlName(const std::string& name) { FControlName = name; }
+  // The animated control, found by name in the whole tree when missing; null when there is none.
+  TJWLControl* Target();
+  void SetTarget(TJWLControl* target) { FTarget = target; }
+  // Which values reach the target.
+  bool UpdatePosition = true;
+  bool UpdateRotation = true;
+  bool UpdateScale = true;
+  bool UpdateColor = true;
+
+  // The key frames among the children, in order.
+  std::vector<TWAnimationFrame*> Frames() const;
+  // A new last frame starting from the previous frame's values (the target's for the first).
+  TWAnimationFrame& AddFrame();
+  // The start of the last frame: the sum of the durations before it.
+  float TotalTime() const;
+  int CurrentFrame() const { return FCurrent; }
+  // Gives the target the values at the animation's time.
+  void Apply(float time);
 
   bool GetFocusable() const override { return false; }
+  void Loaded() override;
   void Render() override {}
 
  private:
   std::string FControlName;
+  TJWLControl* FTarget = nullptr;
+  int FCurrent = 0;
+  float FProgress = 0;
+  float FCurrentStart = 0;
 };
 
 // One key frame: its own position, rotation, scale and alpha are the values.

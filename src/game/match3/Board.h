@@ -10,6 +10,7 @@
 #include "game/match3/BoardInfo.h"
 #include "game/match3/BoardObjective.h"
 #include "game/match3/BoardTab.h"
+#include "game/match3/LevelStatistics.h"
 #include "game/match3/Match3Types.h"
 #include "game/match3/PlayLevelStatistics.h"
 #include "game/match3/ValorSobeDesce.h"
@@ -201,6 +202,18 @@ class TBoard {
   // A token hit by a power-up is scored as a match of its own.
   void PontuaAcerto(TBoardObject& objeto);
 
+  // Level end (BoardLevelEnd.cpp). Adds dt to the played time; in timed play the time stops at the level
+  // time, which shows "formTimeOver" and stops the board.
+  void ContaTempoJogado(float dt);
+  // The player plays against the clock.
+  bool JogoCronometrado() const;
+  // Once the objectives are complete, the level is completed after 1 s of rest; until the board stops, play
+  // goes on in lsCompletedWaitingStopEverything.
+  void VerificaSeCompletouLevel(float dt);
+  // Ends the level: awards, score, gold and level to the profile, the results to the level screen, a save.
+  // Only the first call counts.
+  void CompletouLevel();
+
   // The token belongs to the pop group or the chain under the cursor (the play board knows them).
   virtual bool TokenNaSelecao(const TBoardToken& /*token*/) const { return false; }
 
@@ -279,6 +292,9 @@ class TBoard {
   bool AparecendoNoMeioDoJogo = false;
   // Tool n (axe, bomb, arrow, spiked bomb) has been used on this board, that is since the level was loaded.
   std::array<bool, 4> UsouPower{};
+  TLevelStatistics FLevelStatistics;  // a new one at every load
+  bool FTempoEsgotado = false;
+  float FCompletouTickCount = 0;  // rest since the objectives were complete
 
  private:
   // The frame pieces of an empty cell (a changed one appears during play), then the four corners.

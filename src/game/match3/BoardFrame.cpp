@@ -27,6 +27,7 @@ void TBoard::doMove(float dt) {
   ControlaBrilhoSpecialToken(dt);
   ControlaTokenAjuda(dt);
   FPlayLevelStatistics.doMove(dt);
+  FBoardObjective.doMove(dt, [this](const std::string& sfx) { TocaSfx(sfx); });
   FTickCountPlaying = getJogando() ? FTickCountPlaying + dt : 0;
   if (FLevelCompleted && !FJaMostrouLevelCompletedDialog) {
     FJaMostrouLevelCompletedDialog = true;
@@ -34,19 +35,21 @@ void TBoard::doMove(float dt) {
   }
   FBoardSprites.Proc();
   if (FLevelStatus == lsStart && FAparecendoPath.PathState.Done()) FLevelStatus = lsPlaying;
-  if (FLevelStatus == lsPlaying || FLevelStatus == lsCompletedWaitingStopEverything) {
-    FPlayLevelStatistics.FTime += dt;
+  if (getPodeMover()) {
+    ContaTempoJogado(dt);
     ControlaLogica();
     VerificaQuedas();
     ControlaTickCounts(dt);
   }
+  VerificaSeCompletouLevel(dt);
   FAparecendoPath.doMove(dt);
   FEscalaFoco.doMove(dt);
   FGlowScale.doMove(dt);
 }
 
 bool TBoard::getPodeMover() const {
-  return (FLevelStatus == lsPlaying || FLevelStatus == lsCompletedWaitingStopEverything) && !FLevelCompleted;
+  return (FLevelStatus == lsPlaying || FLevelStatus == lsCompletedWaitingStopEverything) && !FLevelCompleted &&
+         !FTempoEsgotado;
 }
 
 void TBoard::SetMatchMode(TMatchMode mode) {

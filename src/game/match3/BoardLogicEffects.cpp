@@ -1,8 +1,15 @@
 // What the rules hand to the rest of the game: sounds, front particles, the active player, score and the
 // objective counts of collected tokens.
 #include "game/match3/Board.h"
+#include "game/match3/BoardScoreBonus.h"
 #include "game/match3/Match3Engine.h"
 #include "engine/graphics/jwlParticle.h"
+
+namespace {
+
+constexpr int32_t kScoreBonusLayer = 10;
+
+}  // namespace
 
 void TBoard::TocaSfx(const std::string& name, float x, float y) const { FParent->PlaySfx(name, x, y); }
 
@@ -12,8 +19,12 @@ void TBoard::AdicionaParticulasFrente(std::string_view effect, std::string_view 
 
 TPlayer* TBoard::Jogador() const { return FParent->Host().Jogador(); }
 
-void TBoard::AdicionaScore(float pontos, int32_t tipo, float /*x*/, float /*y*/) {
-  if (tipo >= 1 && tipo <= 3) FPlayLevelStatistics.FScore += pontos;
+void TBoard::AdicionaScore(float pontos, int32_t tipo, float x, float y) {
+  TScoreBonus::TEstilo estilo{};
+  if (!TScoreBonus::Estilo(tipo, estilo)) return;
+  // Gold tiles and chests show their gold here; it is paid at completion.
+  if (tipo <= 3) FPlayLevelStatistics.FScore += pontos;
+  CriaEfeito<TScoreBonus>(kScoreBonusLayer)->Inicia(pontos, estilo, x, y);
 }
 
 void TBoard::ContaTokenColetado(int32_t tipo) {

@@ -68,6 +68,8 @@ class TBoardTab : public TBoardSprite {
   // Hidden at 1.2 times its size for 0.1 s per cell of distance from the board's appear origin, then
   // fading in over 0.5 s while it shrinks back (BoardTabAppear.cpp).
   void Aparece();
+  // The same wave the other way: it waits at 1.2 times its size, then fades out while it shrinks back.
+  void Some();
   // The cell's box on screen, and its centre.
   TRectf GetTabBounds() const;
   TVector2f GetCentro() const;
@@ -108,6 +110,7 @@ class TBoardTab : public TBoardSprite {
   // created with.
   void ValidaTiposToken(TBoardToken& token, int32_t sorteado);
   void AnimaAparecimento(float dt);
+  void IniciaOnda(float alphaInicial, float alphaFinal);
   void SeguePathAparecer();
   void DesenhaPattern(int32_t patternIndex, float dx, float dy, float alpha, TDrawEffect effect = dfNormal) const;
   void DesenhaBordas(float alpha) const;

@@ -98,6 +98,7 @@ void TBoard::LoadLevel(TJWLReader& reader) {
   FSpecialTokenTotal = 0;
   FTemAlgumMovimentoValido = true;
   FJaMostrouLevelCompletedDialog = false;
+  FLevelStatistics = {};
 
   FBackgroundName = reader.ReadString();
   Info.LoadFromStream(reader);

@@ -49,6 +49,8 @@ void TMatch3Driver::LoadLevel(std::span<const uint8_t> bytes, TMatchMode mode) {
 void TMatch3Driver::Prepare(TMatchMode mode) {
   FHost.Sounds.clear();
   FHost.NoMovesWindows = 0;
+  FHost.Forms.clear();
+  FHost.Completions.clear();
   FEngine.IniciaLevel(mode);
 }
 
@@ -83,6 +85,7 @@ bool TMatch3Driver::RunUntilRest(int32_t maxFrames) {
   int32_t quietos = 0;
   for (int32_t i = 0; i < maxFrames; ++i) {
     Step();
+    if (LevelEnd() != TLevelEnd::Playing) return true;  // nothing moves in play any more
     quietos = AtRest() ? quietos + 1 : 0;
     if (quietos >= 2) return true;
   }
@@ -222,4 +225,10 @@ void TMatch3Driver::Aim(TCell target) {
   const TPoint alvo = Centre(target);
   Press(alvo);
   Release(alvo);
+}
+
+TMatch3Driver::TLevelEnd TMatch3Driver::LevelEnd() const {
+  const TBoard& board = Board();
+  if (board.FLevelStatus == lsCompleted) return TLevelEnd::Won;
+  return board.FTempoEsgotado ? TLevelEnd::TimeOver : TLevelEnd::Playing;
 }

@@ -4,6 +4,7 @@
 // screen does; it never decides anything the game would not.
 #pragma once
 
+#include "game/match3/LevelResults.h"
 #include "game/match3/Match3Engine.h"
 #include "game/match3/PowerUpArming.h"
 
@@ -48,7 +49,8 @@ class TMatch3Driver {
   // Runs after every frame the driver steps, moves included: a test can watch the board in motion.
   void SetFrameListener(std::function<void()> listener) { FFrameListener = std::move(listener); }
   void Wait(float seconds);
-  // Steps until the board is at rest for two frames in a row; false when maxFrames pass first.
+  // Steps until the board is at rest for two frames in a row or the level has ended (won, or out of time);
+  // false when maxFrames pass first.
   bool RunUntilRest(int32_t maxFrames = 6000);
   // In play, nothing moving, appearing, dying, swapping or waiting for its match check.
   bool AtRest() const;
@@ -112,6 +114,23 @@ class TMatch3Driver {
   // The help topics the board raised, in order.
   const std::vector<std::string>& HelpShown() const { return FHost.Help; }
 
+  // [SECTION] Level end
+  enum class TLevelEnd : uint8_t { Playing, Won, TimeOver };
+  // Won once the level is completed (status lsCompleted), TimeOver once timed play ran out.
+  TLevelEnd LevelEnd() const;
+  // Seconds of play counted by the level's statistics.
+  float PlayedTime() const { return Statistics().FTime; }
+  const TPlayLevelStatistics& Statistics() const { return Board().FPlayLevelStatistics; }
+  // What the board asked of the level screen: forms shown, completion results, saves.
+  const std::vector<std::string>& Forms() const { return FHost.Forms; }
+  const std::vector<TLevelResults>& Completions() const { return FHost.Completions; }
+  int32_t Saves() const { return FHost.Saves; }
+  // The game's queue of awards waiting for their pop-up, and the delay the level end added to the first.
+  void SetAwardsWaiting(bool waiting) { FHost.Waiting = waiting; }
+  float FirstAwardDelay() const { return FHost.FirstAwardDelay; }
+  // Levels completed in this run of the program, as the game counts them.
+  void SetLevelsInARow(int32_t count) { FHost.LevelsInARow = count; }
+
  private:
   // Records what the board hands to its host.
   struct TRecordingHost : TMatch3Host {
@@ -123,6 +142,19 @@ class TMatch3Driver {
     std::vector<TSound> Sounds;
     int32_t NoMovesWindows = 0;
     TPlayer* Player = nullptr;
+
+    void ShowForm(const std::string& name, float /*fadeSeconds*/) override { Forms.push_back(name); }
+    void LevelCompleted(const TLevelResults& results) override { Completions.push_back(results); }
+    bool AwardsWaiting() override { return Waiting; }
+    void DelayFirstAward(float seconds) override { FirstAwardDelay += seconds; }
+    int32_t CountLevelInARow() override { return ++LevelsInARow; }
+    void SaveGame() override { ++Saves; }
+    std::vector<std::string> Forms;
+    std::vector<TLevelResults> Completions;
+    int32_t Saves = 0;
+    bool Waiting = false;
+    float FirstAwardDelay = 0;
+    int32_t LevelsInARow = 0;
   };
 
   void Prepare(TMatchMode mode);

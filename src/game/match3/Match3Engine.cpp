@@ -1,6 +1,7 @@
 // The match-3 engine's life, its particle managers, and level loading and saving.
 #include "game/match3/Match3Engine.h"
 
+#include "engine/graphics/jwlFontList.h"
 #include "game/match3/BoardM3.h"
 #include "platform/bsl_log.h"
 
@@ -75,3 +76,5 @@ std::string LevelFileName(const std::string& dataFolder, int32_t level) {
   std::snprintf(number, sizeof(number), "%02d", level);
   return dataFolder + "levels/" + number + ".lvl";
 }
+
+TJWLFont* TMatch3Engine::PopUpFont() const { return FFonts != nullptr ? FFonts->Find("Hobo Std-Regular-22pt") : nullptr; }

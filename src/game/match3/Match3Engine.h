@@ -15,6 +15,8 @@
 #include <vector>
 
 class TJWLImageList;
+class TJWLFont;
+class TJWLFontList;
 
 class TMatch3Engine {
  public:
@@ -76,6 +78,10 @@ class TMatch3Engine {
 
   void SetPaused(bool paused) { FPaused = paused; }
   void SetVelocidade(float velocidade) { FVelocidade = velocidade; }
+  // The game's fonts, not owned; without them the score pop-ups draw nothing.
+  void SetFonts(TJWLFontList* fonts) { FFonts = fonts; }
+  // The font of the score pop-ups ("Hobo Std-Regular-22pt"); null when the fonts lack it.
+  TJWLFont* PopUpFont() const;
 
   std::unique_ptr<TBoard> FBoard;
   TVector2i FMousePos{0, 0};
@@ -83,6 +89,7 @@ class TMatch3Engine {
   bool FPaused = false;
   float FVelocidade = 1.0f;
   std::string FLevelName;
+  TJWLFontList* FFonts = nullptr;  // not owned
 
  private:
   void LiberaBoard();

@@ -3,9 +3,11 @@
 // plays without a game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TPlayer;
+struct TLevelResults;
 
 class TMatch3Host {
  public:
@@ -23,4 +25,19 @@ class TMatch3Host {
   virtual void MostraAjuda(const std::string& /*tag*/, const std::string& /*video*/) {}
   // The board had no move left and has been reshuffled: the level screen shows its "no moves" window.
   virtual void NoMovesLeft() {}
+
+  // [SECTION] Level end
+  // The window of that name fades in over fadeSeconds ("formTimeOver" when timed play runs out).
+  virtual void ShowForm(const std::string& /*name*/, float /*fadeSeconds*/) {}
+  // The level is completed: the level screen fills its completion window with the results and shows it.
+  virtual void LevelCompleted(const TLevelResults& /*results*/) {}
+  virtual void PlayMusic(const std::string& /*name*/, bool /*fadeIn*/, float /*fadeOutSpeed*/, float /*fadeInSpeed*/,
+                         bool /*looped*/) {}
+  virtual void FadeOutMusic(float /*seconds*/) {}
+  // Awards queued and not yet announced; the level end holds the first one back by seconds more.
+  virtual bool AwardsWaiting() { return false; }
+  virtual void DelayFirstAward(float /*seconds*/) {}
+  // Raises the count of levels completed since the program started and returns it.
+  virtual int32_t CountLevelInARow() { return 0; }
+  virtual void SaveGame() {}
 };

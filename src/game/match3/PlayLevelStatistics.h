@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numeric>
 
 class TPlayer;
 
@@ -22,6 +23,7 @@ class TPlayLevelStatistics {
   void SetMatchsAcumulados(float value, const TPlayer* jogador);
   // The tool a charge reaches: the axe from 30, the bomb from 60, the arrow from 90, the spiked bomb from 120.
   static TBoardPowerUpType PowerUpDaCarga(float carga);
+  int64_t TotalTokensGold() const { return std::accumulate(TokensGold.begin(), TokensGold.end(), int64_t{0}); }
 
   int32_t FGold = 0;
   float FScore = 0;

@@ -91,6 +91,18 @@ class TPlayer {
   // All four power-up tools have been used in one level: the award "award10", once.
   void UsouOsQuatroPowerUps() { GiveAward(FHiddenPowers, "award10", "bow"); }
 
+  // [SECTION] A completed level (game_player_level.cpp). Score, gold and level stop at their largest values
+  // instead of wrapping.
+  void AddScore(double points);
+  void AddGold(int64_t gold);
+  void AdvanceLevel();
+  // "award11" for a level completed in less than 60 s.
+  void LevelCompletedIn(float seconds);
+  // Records the mode; "award8" once levels were completed in all three.
+  void LevelCompletedInMode(TMatchMode mode);
+  // "award6" once more than 19 levels were completed in one run of the program.
+  void LevelsCompletedInARun(int32_t count);
+
   const std::string& Name() const { return FName; }
   const std::string& FileName() const { return FFileName; }
   int32_t Progressao() const { return FProgressao; }
