@@ -4,7 +4,7 @@
 #include "bot/BotBoard.h"
 #include "bot/BotObjectives.h"
 #include "bot/BotPolicy.h"
-#include "bot/BotStandIns.h"
+#include "game/match3/LevelResults.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,28 +66,30 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
   driver.SetPlayer(&profile);
   driver.LoadLevel(level, FSettings.Mode);
   driver.Wait(kFadeIn);
-  // Stand-in for the driver's played time: the frames since play began.
-  float played = 0;
-  driver.SetFrameListener([&played, &driver] { played += driver.FrameTime(); });
 
   const TBotPolicy policy(FSettings.Mode);
   TBotGame game;
   const auto trace = [&](const std::string& line) {
-    if (FSettings.Trace) game.Trace.push_back("move " + std::to_string(game.Moves) + " at " + Seconds(played) + ": " + line);
+    if (FSettings.Trace)
+      game.Trace.push_back("move " + std::to_string(game.Moves) + " at " + Seconds(driver.PlayedTime()) + ": " + line);
   };
   const int32_t cap = FSettings.Timed ? kMostTimedMoves : FSettings.MoveCap;
   int32_t idle = 0;
   float prisonHit = -kPrisonWindow;
+  // A move that would hit a prison while the last one hit is still fragile.
+  const auto fragile = [&](const TBotChoice& choice) {
+    return driver.PlayedTime() < prisonHit + kPrisonWindow && HitsPrison(choice.Outcome);
+  };
   for (;;) {
     if (!driver.RunUntilRest(kMostFramesToRest)) {
       game.End = TBotEnd::Restless;
       trace("the board never came to rest");
       break;
     }
-    const BotStandIn::TLevelEnd end = BotStandIn::LevelEnd(driver, played, FSettings.Timed);
+    const TMatch3Driver::TLevelEnd end = driver.LevelEnd();
     const TBotObjectives objectives = TBotObjectives::Read(driver.Objective());
-    if (end != BotStandIn::TLevelEnd::Playing) {
-      game.End = end == BotStandIn::TLevelEnd::Won ? TBotEnd::Won : TBotEnd::TimeOver;
+    if (end != TMatch3Driver::TLevelEnd::Playing) {
+      game.End = end == TMatch3Driver::TLevelEnd::Won ? TBotEnd::Won : TBotEnd::TimeOver;
       if (!game.Won()) trace("time over; still open: " + objectives.Open());
       break;
     }
@@ -101,11 +103,10 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
     if (!objectives.Met()) {
       const TBoardPowerUpType tool = driver.ArmedTool() == bpNone ? driver.ReachableTool() : bpNone;
       if (tool != bpNone) choice = policy.ChooseTool(board, objectives, tool);
-      const bool fragile = choice && played < prisonHit + kPrisonWindow && HitsPrison(choice->Outcome);
-      if (choice && !fragile && driver.Arm()) {
+      if (choice && !fragile(*choice) && driver.Arm()) {
         trace(choice->Reason);
         choice->Move.Play(driver);
-        if (HitsPrison(choice->Outcome)) prisonHit = played;
+        if (HitsPrison(choice->Outcome)) prisonHit = driver.PlayedTime();
         ++game.Tools;
         ++game.PowerUps;
         idle = 0;
@@ -123,13 +124,14 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
       continue;
     }
     idle = 0;
-    if (played < prisonHit + kPrisonWindow && HitsPrison(choice->Outcome)) {
-      driver.Wait(prisonHit + kPrisonWindow - played);
-      continue;  // the board is read again after the wait
+    if (fragile(*choice)) {
+      driver.Wait(prisonHit + kPrisonWindow - driver.PlayedTime());
+      prisonHit = -kPrisonWindow;  // once: the clock may stand still while the level closes
+      continue;                    // the board is read again after the wait
     }
     trace(choice->Reason);
     choice->Move.Play(driver);
-    if (HitsPrison(choice->Outcome)) prisonHit = played;
+    if (HitsPrison(choice->Outcome)) prisonHit = driver.PlayedTime();
     ++game.Moves;
     if (std::any_of(choice->Move.Cells.begin(), choice->Move.Cells.end(),
                     [&board](TMatch3Driver::TCell cell) { return board.At(cell).Object == TBotObject::PowerUp; }))
@@ -137,9 +139,10 @@ TBotGame TBotPlayer::Play(std::span<const uint8_t> level, uint64_t seed) {
   }
   if (!game.Won())
     for (const std::string& row : driver.Snapshot()) trace("board " + row);
-  driver.SetFrameListener(nullptr);
-  game.Seconds = BotStandIn::PlayedTime(driver, played, FSettings.Timed);
-  game.Score = driver.Score();
+  game.Seconds = driver.PlayedTime();
+  // Completion hands the level's score to the profile and reports it.
+  game.Score = game.Won() && !driver.Completions().empty() ? static_cast<float>(driver.Completions().back().Score)
+                                                           : driver.Score();
   game.Gold = driver.Gold();
   return game;
 }
