@@ -5,11 +5,10 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiEngine.h"
 #include "engine/gui/jwlGuiSkin.h"
-#include "platform/backend/headless/headless_record.h"
 #include "platform/bsl_app.h"
-#include "platform/bsl_render2d.h"
 
 #include "support/bench_window.h"
+#include "support/gui_frames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,18 +31,7 @@ void BM_FrameOfTheGallery(benchmark::State& state) {
     if (!engine.LoadFromFile(data + "gui/gallery.jwlgui")) {
       state.SkipWithError("the gallery did not load");
     } else {
-      engine.Init(true);
-      // Past the first frames, which resolve pictures and settle the script.
-      for (int i = 0; i < TJWLGuiEngine::kWaitFrames + 2; ++i) {
-        engine.Update(0.016f);
-        engine.Render();
-      }
-      for (auto _ : state) {
-        engine.Update(0.016f);
-        engine.Render();
-        batch2d_Flush();
-        bsl::headless::ClearDrawCalls();
-      }
+      MeasureGuiFrames(state, engine);
     }
   }
   CloseBenchWindow();

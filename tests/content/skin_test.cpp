@@ -10,6 +10,7 @@
 #include "engine/gui/jwlGuiSkin.h"
 #include "engine/gui/jwlGuiSkinFactory.h"
 #include "engine/gui/jwlGuiSkinObjects.h"
+#include "engine/gui_ex/jwlGuiGameDialog.h"
 #include "platform/bsl_textures.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ namespace {
 
 const std::string kSkinFile = kDataFolder + "gui/Skin.jwlskn";
 
-// Every name a control looks up: the theme's elements and each skin object's defaults.
+// Every name a control looks up: the theme's elements, each skin object's defaults and the game dialogs'
+// close button.
 std::set<std::string> ElementNamesTheControlsUse() {
   std::set<std::string> names;
   for (int element = teWindowNormal; element <= teListBoxItemSelected; ++element)
@@ -44,6 +46,7 @@ std::set<std::string> ElementNamesTheControlsUse() {
   add(TJWLListBoxSkin::Slots);
   add(TJWLSpinnerSkin::Slots);
   add(TJWLActionSkin::Slots);
+  names.emplace(TGameDialog::CloseElement);
   return names;
 }
 

@@ -19,14 +19,8 @@ class ExRender : public TExRenderFixture {
     TExRenderFixture::SetUp();
     // "white" is a plain white image; "two" has a white and a red pattern.
     AddImage("white", 4, 4, std::vector<uint32_t>(16, kWhite));
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 8; ++x) pixels.push_back(x < 4 ? kWhite : kRed);
-    TJWLImage& two = AddImage("two", 8, 4, pixels);
-    two.Patterns.Add("plain", 0, 0, 4, 4);
-    two.Patterns.Add("red", 4, 0, 4, 4);
+    AddTwoPatternImage(kWhite, kRed);
   }
-  std::optional<TBox> BoxOf(uint32_t color) { return PixelBox(ReadFrame(), Width, color, 40); }
 };
 
 TEST_F(ExRender, LayerDrawsItsPatternTintedByItsColourUnlessItsBlinkHidesIt) {

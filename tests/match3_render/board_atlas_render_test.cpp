@@ -1,7 +1,6 @@
 // The built board atlas on a small level drawn with real OpenGL: each frame cell shows its piece, and the
 // playfield its tile, texel for texel wherever the picture is opaque.
-#include "match3/level_fixture.h"
-#include "support/render_fixture.h"
+#include "match3_render/board_render_fixture.h"
 
 #include "platform/bsl_textures.h"
 
@@ -11,8 +10,6 @@
 namespace bsl::test {
 namespace {
 
-constexpr int kCell = 50;  // the size the atlas is drawn for
-
 uint32_t OverBlack(uint32_t texel) {
   const uint32_t alpha = texel >> 24;
   uint32_t color = 0xFF000000;
@@ -20,31 +17,11 @@ uint32_t OverBlack(uint32_t texel) {
   return color;
 }
 
-class TBoardAtlasRenderTest : public TRenderFixture {
- protected:
-  void SetUp() override {
-    TRenderFixture::SetUp();
-    Atlas = &Images->LoadImage(ARDENTINE_DATA_DIR "/images/gameobjects.jwlimg", "gameobjects");
-  }
-  void TearDown() override {
-    Engine.reset();
-    Images.reset();  // the textures go before the window
-    TRenderFixture::TearDown();
-  }
-
-  std::unique_ptr<TJWLImageList> Images = std::make_unique<TJWLImageList>();
-  std::unique_ptr<TMatch3Engine> Engine = std::make_unique<TMatch3Engine>(Images.get(), 5);
-  TJWLImage* Atlas = nullptr;
-};
+using TBoardAtlasRenderTest = TBoardRenderFixture;
 
 TEST_F(TBoardAtlasRenderTest, FramePiecesAndTheTileLandOnTheirCells) {
-  // 5 x 5 cells at the window's corner: the playfield is the inner 3 x 3, empty, so only tiles show.
-  match3_test::TLevelSpec level = match3_test::TLevelSpec::Grid(5, 5);
-  level.Info.TabWidth = level.Info.TabHeight = kCell;
-  level.Info.OffSetX = level.Info.OffSetY = 0;
-  for (auto& cell : level.Cells) cell.ClassName = "NoToken";
-  Engine->LoadLevelFromBytes(match3_test::WriteLevel(level));
-  Engine->Board()->CreateBorders();
+  // The playfield is empty, so only tiles show.
+  LoadEmptyGrid().CreateBorders();
   Engine->Board()->doDraw();
   const std::vector<uint32_t> frame = ReadFrame();
 

@@ -1,44 +1,26 @@
 // A power-up tool drawn over the board with real OpenGL: the axe, at the start of its swing, shows its
 // picture from the built "interface" atlas with its top-left corner 25 pixels up and left of its cell.
-#include "match3/level_fixture.h"
-#include "support/render_fixture.h"
+#include "match3_render/board_render_fixture.h"
 
 #include "game/match3/BoardAxe.h"
 #include "game/match3/InterfacePatterns.h"
 #include "platform/bsl_textures.h"
 
-#include <memory>
-
 namespace bsl::test {
 namespace {
 
-constexpr int kCell = 50;
-
-class TPowerUpRenderTest : public TRenderFixture {
+class TPowerUpRenderTest : public TBoardRenderFixture {
  protected:
   void SetUp() override {
-    TRenderFixture::SetUp();
-    Images->LoadImage(ARDENTINE_DATA_DIR "/images/gameobjects.jwlimg", "gameobjects");
+    TBoardRenderFixture::SetUp();
     Interface = &Images->LoadImage(ARDENTINE_DATA_DIR "/images/interface.jwlimg", "interface");
   }
-  void TearDown() override {
-    Engine.reset();
-    Images.reset();  // the textures go before the window
-    TRenderFixture::TearDown();
-  }
 
-  std::unique_ptr<TJWLImageList> Images = std::make_unique<TJWLImageList>();
-  std::unique_ptr<TMatch3Engine> Engine = std::make_unique<TMatch3Engine>(Images.get(), 5);
   TJWLImage* Interface = nullptr;
 };
 
 TEST_F(TPowerUpRenderTest, TheAxeIsDrawnOverItsCellFromTheInterfaceAtlas) {
-  match3_test::TLevelSpec level = match3_test::TLevelSpec::Grid(5, 5);
-  level.Info.TabWidth = level.Info.TabHeight = kCell;
-  level.Info.OffSetX = level.Info.OffSetY = 0;
-  for (auto& cell : level.Cells) cell.ClassName = "NoToken";
-  Engine->LoadLevelFromBytes(match3_test::WriteLevel(level));
-  TBoard& board = *Engine->Board();
+  TBoard& board = LoadEmptyGrid();
   board.CriaEfeito<TUsaMachado>(100)->Inicia(*board.Tab(2, 2));
   board.doDraw();
   const std::vector<uint32_t> frame = ReadFrame();

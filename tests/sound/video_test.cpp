@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace sound_test {
 namespace {
@@ -117,6 +119,21 @@ TEST(VideoFiles, MissingAndDamagedFilesGiveNoStreamAndAreLogged) {
   EXPECT_NE(log.find("Cannot read \"" + missing + "\""), std::string::npos);
   EXPECT_NE(log.find("Unable to open video: \"" + audio + "\""), std::string::npos);
   EXPECT_NE(log.find("Unable to open video: \"" + cut + "\""), std::string::npos);
+}
+
+// A damaged clip (kept with the decoder's fuzz seeds) whose frames come before any picture was decoded:
+// they convert to black frames of the clip's size instead of reading planes that are not there.
+TEST(VideoFiles, FramesBeforeAnyPictureAreBlack) {
+  std::ifstream file(ARDENTINE_OGV_SEEDS "/no_picture_yet.ogv", std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  bsl::TTheoraDecoder decoder;
+  ASSERT_TRUE(decoder.Open(bytes));
+  bsl::TImage image;
+  ASSERT_TRUE(decoder.DecodeNext(&image));
+  ASSERT_EQ(image.Pixels.size(), static_cast<size_t>(decoder.Width() * decoder.Height()));
+  EXPECT_TRUE(NearColour(image.Pixels.front(), TRGB{0, 0, 0}));
+  while (decoder.DecodeNext(&image)) ASSERT_EQ(image.Pixels.size(), static_cast<size_t>(decoder.Width() * decoder.Height()));
 }
 
 // Each chroma layout the encoder writes comes back in the encoded colours.

@@ -3,6 +3,7 @@
 
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui_ex/jwlGuiExControls.h"
+#include "engine/gui_ex/jwlGuiExCursor.h"
 #include "engine/gui_ex/jwlGuiExOverlay.h"
 #include "engine/gui_ex/jwlGuiExScript.h"
 #include "engine/gui_ex/jwlHiddenObjectGame.h"
@@ -54,6 +55,7 @@ void TJWLGuiEngineEX::Update(float frameTime) {
   BlackBarBloqueia = std::max(0.0f, BlackBarBloqueia - frameTime);
   UpdateDelayed(frameTime);
   LevelToLoadTickCount += frameTime;
+  if (Cursor) Cursor->Update(*this);
   FParticles.Textures = FParticlesCamera.Textures = FParticlesManuais.Textures = Images();
   FParticles.Update(frameTime);
   FParticlesCamera.Update(frameTime);
@@ -70,13 +72,24 @@ void TJWLGuiEngineEX::UpdateDelayed(float frameTime) {
 }
 
 void TJWLGuiEngineEX::Render() {
+  if (RenderOverlayTextureOnNextFrame && !FRenderingOverlayTexture) {
+    RenderOverlayTextureOnNextFrame = false;
+    GenerateOverlayTexture();
+  }
   if (TimerPrecisaReset) {
     TimerPrecisaReset = false;
     timer_Reset();
   }
+  OverlayDrawn = false;
   TJWLGuiEngine::Render();
   FParticles.Render();
   if (!DesignMode) FParticlesCamera.Render();
+  if (Cursor && !FRenderingOverlayTexture) Cursor->Render();
+}
+
+void TJWLGuiEngineEX::UseCustomCursor(TJWLImage* image) {
+  Image = image;
+  Cursor = image ? std::make_unique<TJWLGuiCursor>(image) : nullptr;
 }
 
 void TJWLGuiEngineEX::HandleEvent(const TJWLEvent& event) {

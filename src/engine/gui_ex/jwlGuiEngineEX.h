@@ -17,6 +17,7 @@
 #include <vector>
 
 struct bslTTexture;
+class TJWLGuiCursor;
 class TJWLHiddenObjectGame;
 
 enum TShowHideWindowAnimation : uint8_t { anMove = 0, anFade = 1 };
@@ -102,6 +103,8 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   int PlaySomAmbiente(const std::string& name, bool looped, float volume, float delay) override;
   // Shows the scene's hint bar after delay seconds.
   void ShowBlackBar(const std::string& hint, float delay);
+  // Drops the hint bars still waiting and, in a scene, clears the one shown.
+  void CancelBlackBar();
   size_t PendingCount() const { return FSonsATocar.size() + FDelayedEvents.size() + FSonsAFadeOut.size(); }
 
   // [SECTION] Particles
@@ -141,6 +144,18 @@ class TJWLGuiEngineEX : public TJWLGuiEngine {
   bool RenderOverlayTexture = false;
   bool RenderOverlayTextureOnNextFrame = false;
   bool TimerPrecisaReset = false;
+  // Game dialogs darken the screen behind them only while this is on.
+  bool UseOverlays = true;
+  // Set by the first dialog that draws its overlay in a frame; Render clears it.
+  bool OverlayDrawn = false;
+
+  // [SECTION] The custom cursor
+  // Null while the system's cursor is used; updated every frame and drawn over everything.
+  std::unique_ptr<TJWLGuiCursor> Cursor;
+  // The picture the custom cursor draws from.
+  TJWLImage* Image = nullptr;
+  // A custom cursor on image; null goes back to the system's.
+  void UseCustomCursor(TJWLImage* image);
 
   // [SECTION] Scenes
   // The save folder's player name + "_" + the level's file title + ".sav"; empty without a context.

@@ -5,6 +5,7 @@
 #include "engine/graphics/jwlImage.h"
 #include "engine/graphics/jwlStream.h"
 #include "engine/gui/jwlGuiEngine.h"
+#include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "platform/bsl_render2d.h"
 
 #include <algorithm>
@@ -236,7 +237,9 @@ void TJWLLayer::DrawLayerAt(TVector2f at, float alphaFactor, bool additive) {
 
 void TJWLLayer::mousePressed(const TJWLMouseEvent& event) {
   TJWLLayerBase::mousePressed(event);
-  if (Enabled()) Engine().ExecuteEvent(this, FOnMousePressed);
+  if (!Enabled()) return;
+  if (Engine().ExecuteEvent(this, FOnMousePressed) != 1) return;
+  if (auto* scene = dynamic_cast<TJWLGameContainer*>(Parent())) scene->ValidClick();
 }
 
 void TJWLLayer::mouseEntered(const TJWLMouseEvent& event) {

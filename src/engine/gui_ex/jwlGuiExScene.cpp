@@ -4,6 +4,7 @@
 #include "engine/graphics/jwlStream.h"
 #include "engine/gui/jwlGuiContainer.h"
 #include "engine/gui_ex/jwlGuiEngineEX.h"
+#include "engine/gui_ex/jwlGuiGameContainer.h"
 #include "engine/gui_ex/jwlHiddenObjectGame.h"
 #include "platform/bsl_file.h"
 #include "platform/bsl_log.h"
@@ -21,13 +22,15 @@ std::string TJWLGuiEngineEX::SceneFileName() const {
 
 void TJWLGuiEngineEX::SalvaCena() {
   ReturnHeldItem();
-  if (FHOGame && ComponentByType(kSceneClass)) {
+  auto* scene = dynamic_cast<TJWLGameContainer*>(ComponentByType(kSceneClass));
+  if (FHOGame && scene) {
     file_MakeDir(FHOGame->SaveGamePath());
     try {
       Project().SaveToFile(SceneFileName());
     } catch (const EJWLError& e) {
       log_Add("Could not save the scene " + SceneFileName() + ": " + e.what());
     }
+    scene->SaveScene();
   }
   SaveGlobal();
   CarregaSaveGame = true;

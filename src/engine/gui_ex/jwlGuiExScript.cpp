@@ -9,6 +9,7 @@ void JWLRegisterExtendedScript(TJWLGuiEngineEX& engine) {
   JWLRegisterVariableFunctions(engine);
   JWLRegisterSoundFunctions(engine);
   JWLRegisterMediaFunctions(engine);
+  JWLRegisterVideoFunctions(engine);
   JWLRegisterWindowFunctions(engine);
   JWLRegisterSceneFunctions(engine);
 }

@@ -16,6 +16,7 @@ void JWLRegisterSoundFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterMediaFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterWindowFunctions(TJWLGuiEngineEX& engine);
 void JWLRegisterSceneFunctions(TJWLGuiEngineEX& engine);
+void JWLRegisterVideoFunctions(TJWLGuiEngineEX& engine);
 
 namespace jwlExScript {
 

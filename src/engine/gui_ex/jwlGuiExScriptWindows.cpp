@@ -3,6 +3,7 @@
 #include "engine/gui/jwlGuiScriptObjects.h"
 #include "engine/gui_ex/jwlGuiEngineEX.h"
 #include "engine/gui_ex/jwlGuiExScript.h"
+#include "engine/gui_ex/jwlGuiGameContainer.h"
 
 using namespace jwlExScript;
 
@@ -82,7 +83,10 @@ int SendToBack(lua_State* L) {
 int ChangeParent(lua_State* L) {
   TJWLControl* control = Control(L, 1);
   auto* parent = dynamic_cast<TJWLContainer*>(Control(L, 2));
-  if (control && parent) control->SetParent(*parent);
+  if (!control || !parent) return 0;
+  if (auto* scene = dynamic_cast<TJWLGameContainer*>(Engine(L).ComponentByType("TJWLGameContainer")))
+    scene->SetObjectSelected(false);
+  control->SetParent(*parent);
   return 0;
 }
 

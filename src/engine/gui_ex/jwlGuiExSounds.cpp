@@ -92,3 +92,8 @@ int TJWLGuiEngineEX::PlaySomAmbiente(const std::string& name, bool looped, float
 void TJWLGuiEngineEX::ShowBlackBar(const std::string& hint, float delay) {
   FDelayedEvents.push_back(std::make_unique<TDelayedBlackBar>(hint, delay));
 }
+
+void TJWLGuiEngineEX::CancelBlackBar() {
+  std::erase_if(FDelayedEvents, [](const auto& item) { return dynamic_cast<TDelayedBlackBar*>(item.get()); });
+  if (OnBlackBar && ComponentByType("TJWLGameContainer")) OnBlackBar({});
+}

@@ -56,13 +56,13 @@ const TJWLControlClass TGameDialogNewStretch::Class = {"TGameDialogNewStretch", 
 const TJWLControlClass TGameDialogNewPedacos::Class = {"TGameDialogNewPedacos", &TGameDialogNew::Class,
                                                        &JWLCreateControl<P>, kPedacosProperties};
 
-void TGameDialogNewStretch::Render() {
+void TGameDialogNewStretch::RenderContent() {
   if (TJWLImage* image = JWLResolvedImage(Image(), Engine()))
     TButtonPegaPedacos{FPatternName}.Render(*image, GetClientRect(), Enabled(), GetFinalAlpha());
-  TGameDialogNew::Render();
+  TGameDialogNew::RenderContent();
 }
 
-void TGameDialogNewPedacos::Render() {
+void TGameDialogNewPedacos::RenderContent() {
   if (TJWLImage* image = JWLResolvedImage(Image(), Engine())) {
     const TRectf c = GetClientRect();
     const auto round = [](float v) { return static_cast<int32_t>(std::lround(v)); };

@@ -129,6 +129,7 @@ bool TTheoraDecoder::Open(std::vector<uint8_t> bytes) {
 
 bool TTheoraDecoder::Restart() {
   FContext.reset();
+  FHasPicture = false;
   FHeaders = std::make_unique<TTheoraHeaders>();
   FReader = std::make_unique<TOggPacketReader>(FBytes);
   if (!FReader->SelectTheoraStream()) return false;
@@ -147,8 +148,15 @@ bool TTheoraDecoder::DecodeNext(TImage* image) {
   ogg_packet packet;
   if (!FContext || !FReader->NextPacket(packet)) return false;
   // A damaged packet leaves the previous picture in place, like a repeated frame.
-  th_decode_packetin(FContext.get(), &packet, nullptr);
+  if (th_decode_packetin(FContext.get(), &packet, nullptr) == 0) FHasPicture = true;
   if (!image) return true;
+  image->Width = FWidth;
+  image->Height = FHeight;
+  // Before a packet has decoded, the decoder's planes describe no picture at all: the frame shows black.
+  if (!FHasPicture) {
+    image->Pixels.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), 0xff000000u);
+    return true;
+  }
   th_ycbcr_buffer ycbcr;
   if (th_decode_ycbcr_out(FContext.get(), ycbcr) != 0) return false;
   const th_info& info = FHeaders->Info;
@@ -158,8 +166,6 @@ bool TTheoraDecoder::DecodeNext(TImage* image) {
   const TYCbCrPlane planes[3] = {{ycbcr[0].data, ycbcr[0].stride},
                                  {ycbcr[1].data, ycbcr[1].stride},
                                  {ycbcr[2].data, ycbcr[2].stride}};
-  image->Width = FWidth;
-  image->Height = FHeight;
   image->Pixels.resize(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight));
   YCbCrToRGBA(planes, layout, static_cast<int>(info.pic_x), static_cast<int>(info.pic_y), FWidth, FHeight,
               image->Pixels.data());

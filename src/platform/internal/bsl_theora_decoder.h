@@ -50,6 +50,8 @@ class TTheoraDecoder {
   int FFrames = 0;
   uint32_t FRateNumerator = 0;
   uint32_t FRateDenominator = 0;
+  // A packet has decoded since the start: the decoder's planes hold a picture.
+  bool FHasPicture = false;
 };
 
 }  // namespace bsl

@@ -4,6 +4,7 @@
 #include "platform/backend/sdl_gl/gl_shader.h"
 
 #include <algorithm>
+#include <string>
 
 namespace bsl {
 
@@ -19,22 +20,27 @@ void main() {
 }
 )";
 
-// The mean of 2 * uRadius + 1 taps along uStep; with radius 0 a plain (filtered) copy.
+// The mean of 2 * RADIUS + 1 taps along uStep; with radius 0 a plain (filtered) copy. Neighbouring taps
+// are read in pairs, by one linear fetch half-way between them, which averages the two. The radius is
+// built into each program, so the loop unrolls: a software rasteriser runs a loop bounded by a uniform
+// several times slower.
 constexpr const char* kFragmentSource = R"(
 in vec2 vTexCoord;
 uniform sampler2D uSource;
 uniform vec2 uStep;
-uniform int uRadius;
 out vec4 oColor;
 void main() {
   vec4 sum = vec4(0.0);
-  for (int i = -uRadius; i <= uRadius; ++i) sum += texture(uSource, vTexCoord + uStep * float(i));
-  oColor = sum / float(2 * uRadius + 1);
+  for (int i = -RADIUS; i < RADIUS; i += 2) sum += 2.0 * texture(uSource, vTexCoord + uStep * (float(i) + 0.5));
+  sum += texture(uSource, vTexCoord + uStep * float(RADIUS));
+  oColor = sum / float(2 * RADIUS + 1);
 }
 )";
 
+}  // namespace
+
 // A framebuffer drawing into a texture, and the texture when the target made it.
-struct TWorkTarget {
+struct TGLBlur::TWorkTarget {
   GLuint Texture = 0;
   GLuint Framebuffer = 0;
   bool OwnsTexture = false;
@@ -66,44 +72,60 @@ struct TWorkTarget {
   }
 };
 
-}  // namespace
+
+TGLBlur::TGLBlur() = default;
 
 TGLBlur::~TGLBlur() {
-  if (FProgram) glDeleteProgram(FProgram);
+  for (const auto& [radius, program] : FPrograms) glDeleteProgram(program.Id);
 }
 
-bool TGLBlur::Ready() {
-  if (FProgram || FFailed) return FProgram != 0;
-  FProgram = BuildProgram("#version 330 core\n", kVertexSource, kFragmentSource);
-  FFailed = FProgram == 0;
-  if (FProgram) {
-    FStepLocation = glGetUniformLocation(FProgram, "uStep");
-    FRadiusLocation = glGetUniformLocation(FProgram, "uRadius");
-    glUseProgram(FProgram);
-    glUniform1i(glGetUniformLocation(FProgram, "uSource"), 0);
+const TGLBlur::TProgram* TGLBlur::Program(int radius) {
+  if (FFailed) return nullptr;
+  auto found = FPrograms.find(radius);
+  if (found != FPrograms.end()) return &found->second;
+  TProgram program;
+  program.Id = BuildProgram("#version 330 core\n#define RADIUS " + std::to_string(radius) + "\n", kVertexSource,
+                            kFragmentSource);
+  if (!program.Id) {
+    FFailed = true;
+    return nullptr;
   }
-  return FProgram != 0;
+  program.StepLocation = glGetUniformLocation(program.Id, "uStep");
+  glUseProgram(program.Id);
+  glUniform1i(glGetUniformLocation(program.Id, "uSource"), 0);
+  return &FPrograms.emplace(radius, program).first->second;
 }
 
-void TGLBlur::Pass(GLuint source, GLuint framebuffer, int width, int height, float stepX, float stepY, int radius) {
+bool TGLBlur::Pass(GLuint source, GLuint framebuffer, int width, int height, float stepX, float stepY, int radius) {
+  const TProgram* program = Program(radius);
+  if (!program) return false;
+  glUseProgram(program->Id);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glBindTexture(GL_TEXTURE_2D, source);
-  glUniform2f(FStepLocation, stepX, stepY);
-  glUniform1i(FRadiusLocation, radius);
+  glUniform2f(program->StepLocation, stepX, stepY);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  return true;
 }
 
 void TGLBlur::Run(GLuint texture, int width, int height, int radius, int passes) {
-  if (!Ready() || width <= 0 || height <= 0) return;
-  glUseProgram(FProgram);
+  if (!Program(0) || !Program(radius) || width <= 0 || height <= 0) return;
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   // Half size: a quarter of the pixels to blur, and the radius reaches twice as far.
   const int w = std::max(1, width / 2), h = std::max(1, height / 2);
-  TWorkTarget a(w, h), b(w, h), full(texture);
+  // The work textures stay for the next blur of the same size.
+  if (!FWorkA || FWorkWidth != w || FWorkHeight != h) {
+    FWorkA = std::make_unique<TWorkTarget>(w, h);
+    FWorkB = std::make_unique<TWorkTarget>(w, h);
+    FWorkWidth = w;
+    FWorkHeight = h;
+  }
+  TWorkTarget& a = *FWorkA;
+  TWorkTarget& b = *FWorkB;
+  TWorkTarget full(texture);
   const float dx = 1.0f / static_cast<float>(w), dy = 1.0f / static_cast<float>(h);
   glBindTexture(GL_TEXTURE_2D, texture);
   GLint filter = GL_NEAREST;

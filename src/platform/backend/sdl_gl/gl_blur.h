@@ -1,14 +1,18 @@
 // A blur run on the GPU: the texture is halved into a work texture, box-blurred there along rows and then
-// columns (each pass repeated), and scaled back into the texture with linear filtering.
+// columns (each pass repeated), and scaled back into the texture with linear filtering. The programs and
+// work textures are kept for the next blur.
 #pragma once
 
 #include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
 
 namespace bsl {
 
 class TGLBlur {
  public:
-  TGLBlur() = default;
+  TGLBlur();
   ~TGLBlur();
   TGLBlur(const TGLBlur&) = delete;
   TGLBlur& operator=(const TGLBlur&) = delete;
@@ -17,14 +21,24 @@ class TGLBlur {
   void Run(GLuint texture, int width, int height, int radius, int passes);
 
  private:
-  bool Ready();
+  struct TProgram {
+    GLuint Id = 0;
+    GLint StepLocation = -1;
+  };
+  // The program of that radius, built on first use; null when programs cannot be built.
+  const TProgram* Program(int radius);
   // Draws source into the framebuffer's texture over its whole viewport, stepping uStep between taps.
-  void Pass(GLuint source, GLuint framebuffer, int width, int height, float stepX, float stepY, int radius);
+  bool Pass(GLuint source, GLuint framebuffer, int width, int height, float stepX, float stepY, int radius);
 
-  GLuint FProgram = 0;
-  GLint FStepLocation = -1;
-  GLint FRadiusLocation = -1;
+  // A framebuffer drawing into a texture, and the texture when the target made it.
+  struct TWorkTarget;
+
+  std::map<int, TProgram> FPrograms;
   bool FFailed = false;
+  std::unique_ptr<TWorkTarget> FWorkA;
+  std::unique_ptr<TWorkTarget> FWorkB;
+  int FWorkWidth = 0;
+  int FWorkHeight = 0;
 };
 
 }  // namespace bsl
