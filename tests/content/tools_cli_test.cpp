@@ -25,6 +25,7 @@ const std::vector<TTool> kTools = {
     {"gui_viewer", ARDENTINE_GUI_VIEWER},
     {"lang_check", ARDENTINE_LANG_CHECK},
     {"level_compiler", ARDENTINE_LEVEL_COMPILER},
+    {"level_report", ARDENTINE_LEVEL_REPORT},
     {"particle_compiler", ARDENTINE_PARTICLE_COMPILER},
     {"sfx_synth", ARDENTINE_SFX_SYNTH},
     {"skin_builder", ARDENTINE_SKIN_BUILDER},

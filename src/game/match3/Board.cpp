@@ -8,8 +8,8 @@
 #include <cctype>
 #include <stdexcept>
 
-TBoard* FBoard = nullptr;
-TBoard* BoardMestre = nullptr;
+thread_local TBoard* FBoard = nullptr;
+thread_local TBoard* BoardMestre = nullptr;
 
 TBoard::TBoard(TMatch3Engine* parent, int32_t width, int32_t height, int32_t tabWidth, int32_t tabHeight,
                int32_t offSetX, int32_t offSetY)

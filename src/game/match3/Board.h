@@ -311,6 +311,7 @@ class TBoard {
   int32_t FDrawLayer = 0;
 };
 
-// The current board, for the objects that reach it without being handed it.
-extern TBoard* FBoard;
-extern TBoard* BoardMestre;
+// The current board of the thread (a tool may play boards on several threads), for the objects that reach it
+// without being handed it.
+extern thread_local TBoard* FBoard;
+extern thread_local TBoard* BoardMestre;

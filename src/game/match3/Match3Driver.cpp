@@ -203,6 +203,16 @@ bool TMatch3Driver::Played(const std::string& name) const {
   return std::any_of(FHost.Sounds.begin(), FHost.Sounds.end(), [&name](const TSound& s) { return s.Name == name; });
 }
 
+int32_t TMatch3Driver::SpecialTile(TCell cell) const {
+  const TBoardTab* tab = Board().Tab(cell.Column, cell.Row);
+  return tab != nullptr && tab->FVisible && tab->LiberadoKey() ? tab->FTokenSpecial : 0;
+}
+
+bool TMatch3Driver::Padlock(TCell cell) const {
+  const TBoardTab* tab = Board().Tab(cell.Column, cell.Row);
+  return tab != nullptr && tab->FVisible && tab->FTipo == btPadLock;
+}
+
 bool TMatch3Driver::Arm() {
   const TRectf botao = TPowerUpArming::Botao();
   const TPoint centro{static_cast<int32_t>((botao.Left + botao.Right) / 2), static_cast<int32_t>((botao.Top + botao.Bottom) / 2)};

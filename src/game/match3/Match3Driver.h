@@ -97,6 +97,10 @@ class TMatch3Driver {
   int32_t NoMovesWindows() const { return FHost.NoMovesWindows; }
   // The profile the board's counters go to; null for none. Not owned.
   void SetPlayer(TPlayer* player) { FHost.Player = player; }
+  // What the screen shows of a cell besides its object: the special tile under it (0 none, 1 gold, 2 metal),
+  // and the keyhole of a padlock cell.
+  int32_t SpecialTile(TCell cell) const;
+  bool Padlock(TCell cell) const;
 
   // [SECTION] Power-ups: the meter's button is run every frame before the board, as the level's HUD runs it.
   float Charge() const { return Board().FPlayLevelStatistics.FMatchsAcumulados; }
