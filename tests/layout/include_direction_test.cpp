@@ -1,6 +1,6 @@
 // Every quoted include in the tree points the way the architecture allows:
 // platform <- engine <- audio <- game <- program, and tools, benchmarks and fuzz targets use only the
-// platform's public headers.
+// platform's public headers; benchmarks and fuzz targets may also use the tools' libraries (the bot, the writers).
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +51,8 @@ const std::vector<TLayer>& Layers() {
       {"src/game/app", Join(kEngine, {"src/audio", "src/game/globals", "src/game/progress", "src/game/match3"})},
       {"src/main.cpp", {"src/game"}},
       {"tools", kPublic},
-      {"bench", kPublic},
-      {"fuzz", kPublic},
+      {"bench", Join(kPublic, {"tools"})},
+      {"fuzz", Join(kPublic, {"tools"})},
   };
   return layers;
 }
@@ -93,10 +93,11 @@ std::string Relative(const fs::path& path, const fs::path& root) {
   return fs::relative(path, root).generic_string();
 }
 
-// Where a quoted include resolves: beside the file, then under src/, then under the file's top folder.
+// Where a quoted include resolves: beside the file, then under src/, then under tools/ (the tools' libraries),
+// then under the file's top folder.
 std::optional<std::string> Resolve(const fs::path& root, const fs::path& file, const std::string& include) {
   const std::string top = Relative(file, root).substr(0, Relative(file, root).find('/'));
-  for (const fs::path& base : {file.parent_path(), root / "src", root / top}) {
+  for (const fs::path& base : {file.parent_path(), root / "src", root / "tools", root / top}) {
     const fs::path candidate = (base / include).lexically_normal();
     if (fs::exists(candidate)) return Relative(candidate, root);
   }
