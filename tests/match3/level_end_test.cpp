@@ -18,7 +18,7 @@ const std::vector<std::string> kLinhaDeUns = {"#######", "#.....#", "#23423#", "
 
 // Awards the profile earns, in order.
 struct TAwardRecorder : TPlayerAwardListener {
-  void AwardEarned(const std::string& award, const std::string& /*pattern*/) override { Awards.push_back(award); }
+  void AwardEarned(const std::string& award, const std::string& /*pattern*/, float /*delay*/) override { Awards.push_back(award); }
   std::vector<std::string> Awards;
 };
 

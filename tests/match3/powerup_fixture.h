@@ -14,7 +14,7 @@ namespace match3_test {
 
 // Records the awards a profile earns.
 struct TAwardsHeard : TPlayerAwardListener {
-  void AwardEarned(const std::string& award, const std::string& /*pattern*/) override { Awards.push_back(award); }
+  void AwardEarned(const std::string& award, const std::string& /*pattern*/, float /*delay*/) override { Awards.push_back(award); }
   std::vector<std::string> Awards;
 };
 

@@ -137,6 +137,21 @@ TEST_F(TPowerUpToolsTest, UsingAllFourToolsInOneLevelEarnsTheAwardOnce) {
   EXPECT_EQ(Awards.Awards.size(), 1u);
 }
 
+// The four count over the whole run of the program, not only within one level.
+TEST_F(TPowerUpToolsTest, ToolsUsedOverSeveralLevelsOfARunEarnTheAward) {
+  const std::pair<float, TCell> usos[] = {{kAxe, {1, 5}}, {kBomb, {5, 5}}, {kArrow, {1, 5}}, {kSpikes, {3, 5}}};
+  for (size_t nivel = 0; nivel < 2; ++nivel) {
+    Start(SemRefill(BoardDiagonal()), mmSwap);
+    for (size_t i = nivel * 2; i < nivel * 2 + 2; ++i) {
+      EXPECT_TRUE(Awards.Awards.empty());
+      UsaEm(usos[i].first, usos[i].second);
+      Driver.Wait(2);
+    }
+  }
+  EXPECT_EQ(Awards.Awards, std::vector<std::string>{"award10"});
+  EXPECT_TRUE(Jogador.HiddenPowers());
+}
+
 TEST_F(TPowerUpToolsTest, ABoardLeftWithoutMovesByAToolIsReshuffled) {
   Start(SemRefill({"######", "#....#", "#1234#", "#3412#", "#1234#", "######"}), mmSwap);
   UsaEm(kBomb, {2, 3});

@@ -71,6 +71,70 @@ TEST_F(PlayerAwardsTest, EachCountingSetterAnnouncesItsAwardOnceAtItsThreshold) 
   }
 }
 
+// The awards the level end, the power-ups and the kingdom detect: just short of the condition nothing
+// happens, at it the award comes once with its picture and pop-up delay.
+TEST_F(PlayerAwardsTest, EachEventAwardComesAtItsConditionOnceWithItsDelay) {
+  struct TCase {
+    const char* award;
+    const char* pattern;
+    float delay;
+    std::function<void(TPlayer&)> shortOf;
+    std::function<void(TPlayer&)> reach;
+    std::function<bool(const TPlayer&)> flag;
+  };
+  const TCase cases[] = {
+      {"award6", "helmet", 1, [](TPlayer& p) { p.LevelsCompletedInARun(19); },
+       [](TPlayer& p) { p.LevelsCompletedInARun(20); }, [](const TPlayer& p) { return p.SavingtheWorld(); }},
+      {"award11", "dragon", 1, [](TPlayer& p) { p.LevelCompletedIn(60); },
+       [](TPlayer& p) { p.LevelCompletedIn(59.9f); }, [](const TPlayer& p) { return p.SpeedofLight(); }},
+      {"award8", "crown", 1,
+       [](TPlayer& p) {
+         p.LevelCompletedInMode(mmSwap);
+         p.LevelCompletedInMode(mmPop);
+         p.LevelCompletedInMode(mmSwap);
+       },
+       [](TPlayer& p) { p.LevelCompletedInMode(mmChain); }, [](const TPlayer& p) { return p.NaturalAbility(); }},
+      {"award10", "bow", 1, [](TPlayer&) {}, [](TPlayer& p) { p.UsouOsQuatroPowerUps(); },
+       [](const TPlayer& p) { return p.HiddenPowers(); }},
+      {"award7", "hammer", 10, [](TPlayer&) {}, [](TPlayer& p) { p.AllBuildingsBuilt(); },
+       [](const TPlayer& p) { return p.MasterofConstruction(); }},
+      {"award12", "gloves", 1, [](TPlayer&) {}, [](TPlayer& p) { p.FirstBuildingCompleted(); },
+       [](const TPlayer& p) { return p.JusttheStart(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.award);
+    TPlayer ann = Heard("Ann");
+    game.FAwards.clear();
+    c.shortOf(ann);
+    EXPECT_FALSE(c.flag(ann));
+    EXPECT_TRUE(game.FAwards.empty());
+
+    c.reach(ann);
+    c.reach(ann);
+    EXPECT_TRUE(c.flag(ann));
+    ASSERT_EQ(game.FAwards.size(), 1u);
+    EXPECT_EQ(game.FAwards[0].Award, c.award);
+    EXPECT_EQ(game.FAwards[0].Pattern, c.pattern);
+    EXPECT_FLOAT_EQ(game.FAwards[0].Delay, c.delay);
+  }
+}
+
+// The flag travels with the profile file: a reloaded profile is not given the award again.
+TEST_F(PlayerAwardsTest, AnAwardSavedWithTheProfileIsNotGivenAgainAfterLoading) {
+  player.SetChestCollected(10);
+  player.AllBuildingsBuilt();
+  ASSERT_TRUE(player.Save());
+  game.FAwards.clear();
+
+  TPlayer reloaded = Heard("");
+  ASSERT_TRUE(reloaded.Load(player.FileName()));
+  reloaded.SetChestCollected(11);
+  reloaded.AllBuildingsBuilt();
+  reloaded.SetMatchs(2000);
+  ASSERT_EQ(game.FAwards.size(), 1u);
+  EXPECT_EQ(game.FAwards[0].Award, "award3");
+}
+
 TEST_F(PlayerAwardsTest, AnAwardAlreadyHeldIsNotAnnouncedAgain) {
   player.SetMatchMaker(true);
   player.SetMatchs(2500);

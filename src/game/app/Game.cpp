@@ -130,6 +130,7 @@ void TGame::Update(float moveCount) {
     Shutdown();
     return;
   }
+  if (!AwardsOnHold()) UpdateAwardQueue(FAwards, moveCount, TAwardShow{GuiEngineEX, nullptr});
   MusicSfxEngine->Update(moveCount);
   FScreenManager->Update(moveCount * FGameSpeed);
   FGlobalSpriteEngine->Move(moveCount);

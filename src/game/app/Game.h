@@ -35,7 +35,7 @@ class TGame : public TJWLApplication {
   // Saves the game and queues the announcement of every award the active profile earns.
   struct TAwardAnnouncer : TPlayerAwardListener {
     explicit TAwardAnnouncer(TGame& owner) : Owner(owner) {}
-    void AwardEarned(const std::string& award, const std::string& pattern) override;
+    void AwardEarned(const std::string& award, const std::string& pattern, float delay) override;
     TGame& Owner;
   };
   TAwardAnnouncer FAwardAnnouncer{*this};
@@ -93,6 +93,8 @@ class TGame : public TJWLApplication {
   void CarregaMusica(const std::string& fileName, const std::string& name);
   bool MostraSurveySePrecisar() const { return false; }
   void UnlockAward(const std::string& award, const std::string& pattern, float delay);
+  // Awards wait while a level is being played, so a pop-up never covers the board.
+  bool AwardsOnHold() const;
 
   // Turns mouse changes since the last frame into events for the top screen.
   void ControlaMouseTouch();

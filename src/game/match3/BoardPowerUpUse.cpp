@@ -11,8 +11,6 @@
 #include "game/match3/Match3Engine.h"
 #include "game/progress/game_player.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int32_t kToolLayer = 100;
@@ -48,9 +46,10 @@ void TBoard::UsaPowerUp(TBoardTab& tab) {
       break;
     case bpNone: break;
   }
+  // The four may be used over several levels of one run of the program.
+  const bool quatroNoRun = FParent->Host().UsedPowerUpInRun(static_cast<int32_t>(tool));
   TPlayer* jogador = Jogador();
-  if (jogador != nullptr && std::all_of(UsouPower.begin(), UsouPower.end(), [](bool usou) { return usou; }))
-    jogador->UsouOsQuatroPowerUps();
+  if (jogador != nullptr && quatroNoRun) jogador->UsouOsQuatroPowerUps();
 }
 
 void TBoard::PontuaAcerto(TBoardObject& objeto) {

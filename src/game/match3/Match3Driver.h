@@ -8,6 +8,8 @@
 #include "game/match3/Match3Engine.h"
 #include "game/match3/PowerUpArming.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -148,6 +150,10 @@ class TMatch3Driver {
     bool AwardsWaiting() override { return Waiting; }
     void DelayFirstAward(float seconds) override { FirstAwardDelay += seconds; }
     int32_t CountLevelInARow() override { return ++LevelsInARow; }
+    bool UsedPowerUpInRun(int32_t tool) override {
+      PowerUpsInRun.at(static_cast<size_t>(tool - 1)) = true;
+      return std::all_of(PowerUpsInRun.begin(), PowerUpsInRun.end(), [](bool usou) { return usou; });
+    }
     void SaveGame() override { ++Saves; }
     std::vector<std::string> Forms;
     std::vector<TLevelResults> Completions;
@@ -155,6 +161,7 @@ class TMatch3Driver {
     bool Waiting = false;
     float FirstAwardDelay = 0;
     int32_t LevelsInARow = 0;
+    std::array<bool, 4> PowerUpsInRun{};
   };
 
   void Prepare(TMatchMode mode);

@@ -39,5 +39,8 @@ class TMatch3Host {
   virtual void DelayFirstAward(float /*seconds*/) {}
   // Raises the count of levels completed since the program started and returns it.
   virtual int32_t CountLevelInARow() { return 0; }
+  // Records power-up tool n (1 axe, 2 bomb, 3 arrow, 4 spiked bomb) as used since the program started;
+  // true once all four have been.
+  virtual bool UsedPowerUpInRun(int32_t /*tool*/) { return false; }
   virtual void SaveGame() {}
 };

@@ -10,5 +10,6 @@ class TPlayerAwardListener {
   TPlayerAwardListener(const TPlayerAwardListener&) = delete;
   TPlayerAwardListener& operator=(const TPlayerAwardListener&) = delete;
 
-  virtual void AwardEarned(const std::string& award, const std::string& pattern) = 0;
+  // The pop-up waits delay seconds.
+  virtual void AwardEarned(const std::string& award, const std::string& pattern, float delay) = 0;
 };

@@ -25,10 +25,10 @@ std::string CreationFileName() {
 
 TPlayer::TPlayer(std::string name) : FName(std::move(name)), FFileName(CreationFileName()) {}
 
-void TPlayer::GiveAward(bool& flag, const char* award, const char* pattern) {
+void TPlayer::GiveAward(bool& flag, const char* award, const char* pattern, float delay) {
   if (flag) return;
   flag = true;
-  if (FAwardListener) FAwardListener->AwardEarned(award, pattern);
+  if (FAwardListener) FAwardListener->AwardEarned(award, pattern, delay);
 }
 
 void TPlayer::SetScore(float value) {

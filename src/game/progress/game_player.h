@@ -90,6 +90,10 @@ class TPlayer {
   void VerifyIceChainBoxRockAchievement();
   // All four power-up tools have been used in one level: the award "award10", once.
   void UsouOsQuatroPowerUps() { GiveAward(FHiddenPowers, "award10", "bow"); }
+  // The kingdom's awards: every building built ("award7", announced later than the others, after the
+  // building's own show) and the first one completed ("award12").
+  void AllBuildingsBuilt() { GiveAward(FMasterofConstruction, "award7", "hammer", kLateAwardDelay); }
+  void FirstBuildingCompleted() { GiveAward(FJusttheStart, "award12", "gloves"); }
 
   // [SECTION] A completed level (game_player_level.cpp). Score, gold and level stop at their largest values
   // instead of wrapping.
@@ -202,7 +206,10 @@ class TPlayer {
 
   static size_t TokenIndex(int tokenType) { return static_cast<size_t>(tokenType - 1); }
   // Sets the flag once and tells the award listener, which saves the game and queues the announcement.
-  void GiveAward(bool& flag, const char* award, const char* pattern);
+  void GiveAward(bool& flag, const char* award, const char* pattern, float delay = kAwardDelay);
+
+  static constexpr float kAwardDelay = 1;
+  static constexpr float kLateAwardDelay = 10;
 
   std::string FName;
   std::string FFileName;
