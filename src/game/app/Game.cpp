@@ -89,6 +89,8 @@ void TGame::Comeca() {
   log_Add("DirHome = " + DirHome);
   ShowCustomCursor(GameSave.CustomCursor);
   FImages = std::make_unique<TJWLImageList>();
+  FFonts = std::make_unique<TJWLFontList>();
+  FAnimations = std::make_unique<TJWLAnimationSet>();
   FGlobalSpriteEngine->SetImages(FImages.get());
   LoadingQtde = 0;
   FScreenManager = std::make_unique<TJWLScreenManager>();
@@ -183,6 +185,9 @@ void TGame::Shutdown() {
   FScreenManager.reset();
   FPlayer.reset();
   FImages.reset();
+  FFonts.reset();
+  FAnimations.reset();
+  FSkin.reset();
 }
 
 void TGame::SetDeviceSize(int width, int height) {
