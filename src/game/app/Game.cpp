@@ -2,6 +2,7 @@
 #include "game/app/Game.h"
 
 #include "game/app/GameWindow.h"
+#include "game/app/screens/gamescreen_splash.h"
 #include "game/globals/Game_Global.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_file.h"
@@ -94,6 +95,8 @@ void TGame::Comeca() {
   FGlobalSpriteEngine->SetImages(FImages.get());
   LoadingQtde = 0;
   FScreenManager = std::make_unique<TJWLScreenManager>();
+  FScreenManager->Add<TScreen_Splash>(0);
+  FScreenManager->ShowScreen(0);
   Render();
   SetSFXVolume(GameSave.SfxVolume);
   SetMusicVolume(GameSave.MusicVolume);
