@@ -1,13 +1,11 @@
 // Paints the side-bar picture "images/wall.jpg": a woven tapestry with a diamond lattice and a
 // gold border along its inner (right) edge. Deterministic: the same bytes on every build.
+#include "common/jpeg_file.h"
 #include "common/tool_args.h"
-
-#include <turbojpeg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,22 +88,5 @@ int main(int argc, char** argv) {
       p[2] = static_cast<unsigned char>(std::clamp(c.B, 0.0f, 255.0f));
     }
   }
-  tjhandle encoder = tjInitCompress();
-  unsigned char* jpeg = nullptr;
-  unsigned long size = 0;
-  const int failed = tjCompress2(encoder, pixels.data(), kWidth, 0, kHeight, TJPF_RGB, &jpeg, &size, TJSAMP_444, 90, 0);
-  int status = 0;
-  if (failed) {
-    std::fprintf(stderr, "wall_painter: %s\n", tjGetErrorStr2(encoder));
-    status = 1;
-  } else if (FILE* out = std::fopen(output.c_str(), "wb")) {
-    status = std::fwrite(jpeg, 1, size, out) == size ? 0 : 1;
-    std::fclose(out);
-  } else {
-    std::fprintf(stderr, "wall_painter: cannot write %s\n", output.c_str());
-    status = 1;
-  }
-  tjFree(jpeg);
-  tjDestroy(encoder);
-  return status;
+  return WriteJpeg("wall_painter", output, pixels, kWidth, kHeight) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "game/app/Game.h"
 
 #include "game/app/GameWindow.h"
+#include "game/app/screens/gamescreen_splash.h"
 #include "game/globals/Game_Global.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_file.h"
@@ -89,9 +90,13 @@ void TGame::Comeca() {
   log_Add("DirHome = " + DirHome);
   ShowCustomCursor(GameSave.CustomCursor);
   FImages = std::make_unique<TJWLImageList>();
+  FFonts = std::make_unique<TJWLFontList>();
+  FAnimations = std::make_unique<TJWLAnimationSet>();
   FGlobalSpriteEngine->SetImages(FImages.get());
   LoadingQtde = 0;
   FScreenManager = std::make_unique<TJWLScreenManager>();
+  FScreenManager->Add<TScreen_Splash>(0);
+  FScreenManager->ShowScreen(0);
   Render();
   SetSFXVolume(GameSave.SfxVolume);
   SetMusicVolume(GameSave.MusicVolume);
@@ -184,6 +189,9 @@ void TGame::Shutdown() {
   FScreenManager.reset();
   FPlayer.reset();
   FImages.reset();
+  FFonts.reset();
+  FAnimations.reset();
+  FSkin.reset();
 }
 
 void TGame::SetDeviceSize(int width, int height) {

@@ -4,7 +4,10 @@
 #include "audio/MusicSFX.h"
 #include "engine/core/jwlApplication.h"
 #include "engine/core/jwlScreenManager.h"
+#include "engine/graphics/jwlAnimation.h"
+#include "engine/graphics/jwlFontList.h"
 #include "engine/graphics/jwlImageList.h"
+#include "engine/gui/jwlGuiSkin.h"
 #include "engine/graphics/jwlSpriteTree.h"
 #include "game/app/GameSettings.h"
 #include "game/app/Game_Awards.h"
@@ -32,6 +35,10 @@ class TGame : public TJWLApplication {
   bool FDebug = false;
   std::unique_ptr<TJWLScreenManager> FScreenManager;
   std::unique_ptr<TJWLImageList> FImages;
+  // Shared by every screen's GUI engine; the skin is loaded by the first screen that needs it.
+  std::unique_ptr<TJWLFontList> FFonts;
+  std::unique_ptr<TJWLAnimationSet> FAnimations;
+  std::unique_ptr<TJWLSkin> FSkin;
   // Saves the game and queues the announcement of every award the active profile earns.
   struct TAwardAnnouncer : TPlayerAwardListener {
     explicit TAwardAnnouncer(TGame& owner) : Owner(owner) {}
