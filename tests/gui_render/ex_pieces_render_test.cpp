@@ -91,6 +91,39 @@ TEST_F(PiecesRender, NinePieceWindowTilesItsEdgesAndBackAndPlacesCornersAndCentr
   EXPECT_TRUE(At(40, 41, "window_back"));
 }
 
+// The same frame at other sizes: corners stay on the corners, edges and back tile to fit and the last back
+// tile is cut where the back ends, 4 inside the frame.
+TEST_F(PiecesRender, NinePieceWindowFollowsItsSize) {
+  struct TCase {
+    int X, Y, W, H;
+  };
+  for (const TCase& c : {TCase{10, 30, 65, 27}, TCase{5, 25, 91, 50}}) {
+    SCOPED_TRACE(testing::Message() << c.W << " x " << c.H);
+    Engine.GetRoot().Clear();
+    auto& window = Make<TJWLWindowNew>(static_cast<float>(c.X), static_cast<float>(c.Y), static_cast<float>(c.W),
+                                       static_cast<float>(c.H));
+    window.Image().SetImage("pieces");
+    window.Pedacos().BackgroundOffSet = {4, 4, 4, 4};
+    window.Pedacos().CenterUpVisible = false;
+    window.Pedacos().CenterDownVisible = false;
+    Draw();
+    const int right = c.X + c.W - 1, bottom = c.Y + c.H - 1, middleX = c.X + c.W / 2, middleY = c.Y + c.H / 2;
+    EXPECT_TRUE(At(c.X + 1, c.Y + 1, "window_corner_up_left"));
+    EXPECT_TRUE(At(right - 1, c.Y + 1, "window_corner_up_right"));
+    EXPECT_TRUE(At(c.X + 1, bottom - 1, "window_corner_down_left"));
+    EXPECT_TRUE(At(right - 1, bottom - 1, "window_corner_down_right"));
+    EXPECT_TRUE(At(middleX, c.Y, "window_up"));
+    EXPECT_TRUE(At(middleX, bottom, "window_down"));
+    EXPECT_TRUE(At(c.X, middleY, "window_left"));
+    EXPECT_TRUE(At(right, middleY, "window_right"));
+    EXPECT_TRUE(At(right - 4, middleY, "window_back"));
+    EXPECT_TRUE(ColorNear(Pixel(right - 3, middleY), kBlack));
+    EXPECT_TRUE(At(middleX, bottom - 4, "window_back"));
+    EXPECT_TRUE(ColorNear(Pixel(middleX, bottom - 3), kBlack));
+    EXPECT_TRUE(ColorNear(Pixel(right + 1, middleY), kBlack));
+  }
+}
+
 TEST_F(PiecesRender, PanelOfPiecesDrawsItsFrameUnderItsChildrenAndAMissingPieceIsLeftOut) {
   auto& panel = Make<TJWLPanelPedacos>(100, 100, 40, 40);
   panel.Image().SetImage("pieces");
