@@ -35,7 +35,8 @@ class AssetLoadingTest : public ::testing::Test {
     setenv("XDG_DATA_HOME", home.Root().c_str(), 1);
     game = std::make_unique<TGame>();
     game->Init();
-    DataFolder = data.Root();
+    // One level down, so that a path leaving the data folder can still point at a file of the test's.
+    DataFolder = data.Path("data/");
     game->FImages = std::make_unique<TJWLImageList>();
     game->FFonts = std::make_unique<TJWLFontList>();
     game->FScreenManager = std::make_unique<TJWLScreenManager>();
@@ -49,10 +50,10 @@ class AssetLoadingTest : public ::testing::Test {
 
   // A file the build made, copied into the test's data folder under another name.
   void CopyBuilt(const std::string& built, const std::string& as) {
-    fs::create_directories(fs::path(data.Path(as)).parent_path());
-    fs::copy_file(kBuiltData + built, data.Path(as));
+    fs::create_directories(fs::path(DataFolder + as).parent_path());
+    fs::copy_file(kBuiltData + built, DataFolder + as);
   }
-  void WriteLines(const std::string& file, const std::string& text) { std::ofstream(data.Path(file)) << text; }
+  void WriteLines(const std::string& file, const std::string& text) { std::ofstream(DataFolder + file) << text; }
   // Frames as the platform runs them (hand-overs, then update) until the condition holds or time runs out.
   bool RunFramesUntil(const std::function<bool()>& done) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -166,9 +167,10 @@ TEST_F(AssetLoadingTest, ABackgroundLoadFinishesWhileFramesRunAndHoldsOneSecondM
   CopyBuilt("images/particles.png", "images/extra_a.png");
   CopyBuilt("images/particlesexplode.png", "images/extra_b.png");
   CopyBuilt("musicsfx/sfx/sfx-click.ogg", "musicsfx/sfx/extra_sound.ogg");
-  fs::create_directories(data.Path("gui"));
+  CopyBuilt("images/particles.png", "../private.png");
+  fs::create_directories(DataFolder + "gui");
   // Blank lines, missing files and names that would leave the folder are dropped without a word.
-  WriteLines("gui/menu.load_img", "extra_a\n\nnot_there\n../../etc/passwd\nextra_b\r\n");
+  WriteLines("gui/menu.load_img", "extra_a\n\nnot_there\n../../private\nextra_b\r\n");
   WriteLines("gui/menu.load_sfx", "extra_sound\nnot_there\n");
 
   game->ThreadLoadImagesandSfx(DataFolder + "gui/menu.jwlgui");
@@ -184,6 +186,7 @@ TEST_F(AssetLoadingTest, ABackgroundLoadFinishesWhileFramesRunAndHoldsOneSecondM
     EXPECT_GT(image->Width, 0) << name;
   }
   EXPECT_EQ(game->FImages->Find("not_there"), nullptr);
+  EXPECT_EQ(game->FImages->Find("private"), nullptr);
   EXPECT_TRUE(game->MusicSfxEngine->SfxLoaded("extra_sound"));
   EXPECT_EQ(log.Count("does not exists"), 0);
 }
@@ -191,8 +194,8 @@ TEST_F(AssetLoadingTest, ABackgroundLoadFinishesWhileFramesRunAndHoldsOneSecondM
 TEST_F(AssetLoadingTest, ListsWithNothingNewStartNoBackgroundLoad) {
   game->FPrecisaLoading = false;
   CopyBuilt("images/particles.png", "images/extra_a.png");
-  game->FImages->LoadImage(data.Path("images/extra_a.png"), "extra_a");
-  fs::create_directories(data.Path("gui"));
+  game->FImages->LoadImage(DataFolder + "images/extra_a.png", "extra_a");
+  fs::create_directories(DataFolder + "gui");
   WriteLines("gui/menu.load_img", "extra_a\nnot_there\n");
   for (const std::string& gui : {"gui/menu.jwlgui", "gui/no_lists.jwlgui"}) {
     LoadingThread = true;
