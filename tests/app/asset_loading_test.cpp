@@ -3,6 +3,7 @@
 #include "engine/graphics/jwlImageList.h"
 #include "engine/graphics/jwlParticle.h"
 #include "game/app/Game.h"
+#include "game/app/screens/gamescreen_ex.h"
 #include "game/app/screens/gamescreen_loading.h"
 #include "game/globals/Game_Global.h"
 #include "platform/bsl_file.h"
@@ -54,13 +55,14 @@ class AssetLoadingTest : public ::testing::Test {
     fs::copy_file(kBuiltData + built, DataFolder + as);
   }
   void WriteLines(const std::string& file, const std::string& text) { std::ofstream(DataFolder + file) << text; }
-  // Frames as the platform runs them (hand-overs, then update) until the condition holds or time runs out.
+  // Frames as the platform runs them (hand-overs, update, draw) until the condition holds or time runs out.
   bool RunFramesUntil(const std::function<bool()>& done) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
       if (std::chrono::steady_clock::now() > limit) return false;
       res_Proc();
       game->Update(0.05f);
+      game->Render();
       std::this_thread::yield();
     }
     return true;
@@ -189,6 +191,26 @@ TEST_F(AssetLoadingTest, ABackgroundLoadFinishesWhileFramesRunAndHoldsOneSecondM
   EXPECT_EQ(game->FImages->Find("private"), nullptr);
   EXPECT_TRUE(game->MusicSfxEngine->SfxLoaded("extra_sound"));
   EXPECT_EQ(log.Count("does not exists"), 0);
+}
+
+TEST_F(AssetLoadingTest, AScreenWaitsForItsBackgroundLoadAndResumesTheFrameAfter) {
+  game->FPrecisaLoading = false;
+  auto* screen = game->FScreenManager->Add<TJWLGameScreenEX>(5);
+  game->FScreenManager->ShowScreen(5);
+  CopyBuilt("images/particles.png", "images/extra_a.png");
+  fs::create_directories(DataFolder + "gui");
+  WriteLines("gui/menu.load_img", "extra_a\n");
+
+  screen->ThreadLoad(DataFolder + "gui/menu.jwlgui");
+  EXPECT_TRUE(screen->LoadingInThread());
+  ASSERT_TRUE(RunFramesUntil([&] { return !screen->LoadingInThread(); }));
+  EXPECT_FALSE(LoadingThread);
+  EXPECT_FALSE(screen->ThreadLoadingFinishedNextFrame);
+  EXPECT_GT(game->FImages->Find("extra_a")->Width, 0);
+
+  // Nothing new to load: the screen does not wait at all.
+  screen->ThreadLoad(DataFolder + "gui/menu.jwlgui");
+  EXPECT_FALSE(screen->LoadingInThread());
 }
 
 TEST_F(AssetLoadingTest, ListsWithNothingNewStartNoBackgroundLoad) {
