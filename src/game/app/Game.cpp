@@ -163,6 +163,7 @@ void TGame::Update(float moveCount) {
 void TGame::Render() {
   // Screens draw nothing during a background load; its "loading" text waits for the game's fonts.
   bool cursorDrawn = false;
+  if (!FSaiDoJogo && LoadingThread) DrawLoadingText();
   if (!FSaiDoJogo && FScreenManager && !LoadingThread) {
     FScreenManager->Render();
     FGlobalSpriteEngine->Draw();

@@ -123,6 +123,8 @@ class TGame : public TJWLApplication {
   void ApplyWindowSize();
 
  private:
+  // The one thing drawn during a background load: "loading" in the middle of the screen, in font 0.
+  void DrawLoadingText();
   void CarregaMusicaDoLoading(const std::string& file, const std::string& name);
   void CarregaFolhaDeParticulas(const std::string& file, const std::string& name, int frameSize);
   // Draws the custom cursor when it is on, exists and the top screen is not the splash; true when drawn.

@@ -1,6 +1,7 @@
 // TGame's start-up load of the shared assets and the background load of a screen's extra pictures
 // and effects on the platform's resource queue.
 #include "engine/graphics/jwlImageList.h"
+#include "engine/gui/jwlGuiTagTable.h"
 #include "engine/graphics/jwlParticle.h"
 #include "engine/graphics/jwlParticleManager.h"
 #include "game/app/Game.h"
@@ -160,6 +161,13 @@ void TGame::CarregaCoisas() {
   CarregaFolhaDeParticulas("images/particles.png", "particles", 32);
   CarregaFolhaDeParticulas("images/particlesexplode.png", "particlesexplode", 64);
   FLoading = false;
+}
+
+void TGame::DrawLoadingText() {
+  if (!FFonts || FFonts->Count() == 0) return;
+  constexpr float kLeft = 437, kTop = 309, kSize = 150, kScale = 0.6f;
+  FFonts->Items(0).TextOut(TRectf{kLeft, kLeft + kSize, kTop, kTop + kSize},
+                           jwlTagTable::TranslateTag(nullptr, "loading"), taCenter, TColor4f{1, 1, 1, 1}, kScale);
 }
 
 void TGame::ThreadLoadImagesandSfx(const std::string& guiFile) {
