@@ -30,6 +30,22 @@ for _ in $(seq 1 100); do
 done
 grep -qs "First frame presented" "$save/log.txt" || fail "no frame presented within 10 s"
 
+if [ "$how" = close ]; then
+  # The start-up load ends with the particle sheets; whatever it reports missing, the build does not make.
+  for _ in $(seq 1 300); do
+    grep -qs "images/particlesexplode.png" "$save/log.txt" && break
+    sleep 0.1
+  done
+  grep -qs "images/particlesexplode.png" "$save/log.txt" || fail "the start-up load did not finish within 30 s"
+  data="$(dirname "$game")/data/"
+  while IFS= read -r missing; do
+    [ "${missing:0:1}" = / ] || missing="$data$missing"
+    for candidate in "$missing" "${missing%.*}.jwlimg" "${missing%.*}.png" "${missing%.*}.zip"; do
+      [ -e "$candidate" ] && fail "reported missing but made by the build: $candidate"
+    done
+  done < <(sed -n 's/^\[[^]]*\] \(.*\) does not exists.*/\1/p' "$save/log.txt" | tr -d '\r')
+fi
+
 case $how in
   close) "$closer" ;;
   term) kill -TERM $game_pid ;;

@@ -3,6 +3,7 @@
 
 #include "game/app/GameWindow.h"
 #include "game/app/screens/gamescreen_splash.h"
+#include "engine/graphics/jwlParticle.h"
 #include "game/globals/Game_Global.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_file.h"
@@ -24,6 +25,7 @@ TGame::~TGame() {
   // Screens and sprites may still point into the images: they go first.
   FScreenManager.reset();
   FGlobalSpriteEngine.reset();
+  if (GameParticles == FParticles.get()) GameParticles = nullptr;
   if (Game == this) Game = nullptr;
 }
 
@@ -122,6 +124,8 @@ void TGame::Update(float moveCount) {
     if (res_GetCompleted() >= 100) {
       PauseLoading -= moveCount;
       if (PauseLoading <= 0) {
+        // Pictures decoded on the worker take their sizes from their textures only now.
+        if (FImages) FImages->AdjustImageSizeAfterThreadLoading();
         LoadingThread = false;
         NeedResetTimer = true;
       }
@@ -138,6 +142,10 @@ void TGame::Update(float moveCount) {
   if (!AwardsOnHold()) UpdateAwardQueue(FAwards, moveCount, TAwardShow{GuiEngineEX, nullptr});
   MusicSfxEngine->Update(moveCount);
   FScreenManager->Update(moveCount * FGameSpeed);
+  if (FPrecisaLoading) {
+    FPrecisaLoading = false;
+    CarregaCoisas();
+  }
   FGlobalSpriteEngine->Move(moveCount);
   FGlobalSpriteEngine->Dead();
   TimePlaying += moveCount;
@@ -155,6 +163,7 @@ void TGame::Update(float moveCount) {
 void TGame::Render() {
   // Screens draw nothing during a background load; its "loading" text waits for the game's fonts.
   bool cursorDrawn = false;
+  if (!FSaiDoJogo && LoadingThread) DrawLoadingText();
   if (!FSaiDoJogo && FScreenManager && !LoadingThread) {
     FScreenManager->Render();
     FGlobalSpriteEngine->Draw();
@@ -187,6 +196,8 @@ void TGame::Shutdown() {
   Save();
   FGlobalSpriteEngine.reset();
   FScreenManager.reset();
+  if (GameParticles == FParticles.get()) GameParticles = nullptr;
+  FParticles.reset();
   FPlayer.reset();
   FImages.reset();
   FFonts.reset();

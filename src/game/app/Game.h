@@ -7,6 +7,7 @@
 #include "engine/graphics/jwlAnimation.h"
 #include "engine/graphics/jwlFontList.h"
 #include "engine/graphics/jwlImageList.h"
+#include "engine/graphics/jwlParticleManager.h"
 #include "engine/gui/jwlGuiSkin.h"
 #include "engine/graphics/jwlSpriteTree.h"
 #include "game/app/GameSettings.h"
@@ -66,6 +67,8 @@ class TGame : public TJWLApplication {
   TGameSave GameSave;
   float PauseLoading = 0;
   TAwardList FAwards;
+  // The shared particle effects (GameParticles points here once the start-up load made it).
+  std::unique_ptr<TJWLParticleManager> FParticles;
   // Draws the custom cursor at a design position; the system cursor is hidden only while this draws.
   std::function<void(int x, int y)> FDrawCustomCursor;
 
@@ -98,6 +101,15 @@ class TGame : public TJWLApplication {
   // Register a file of the data folder under a name.
   void CarregaSfx(const std::string& fileName, const std::string& name);
   void CarregaMusica(const std::string& fileName, const std::string& name);
+  // The start-up load of the shared assets; it redraws the game after each item.
+  void CarregaCoisas();
+  void AtualizaLoading(const std::string& name);
+  // The font loaded under name (null when its file is malformed).
+  TJWLFont* CarregaFonte(const std::string& fontFile, const std::string& name);
+  void CarregaParticula(const std::string& file);
+  // Queues the pictures and effects listed beside a GUI file (".load_img", ".load_sfx") that are not
+  // loaded yet; LoadingThread stays set until the queue has handed them all back.
+  void ThreadLoadImagesandSfx(const std::string& guiFile);
   bool MostraSurveySePrecisar() const { return false; }
   void UnlockAward(const std::string& award, const std::string& pattern, float delay);
   // Awards wait while a level is being played, so a pop-up never covers the board.
@@ -111,6 +123,10 @@ class TGame : public TJWLApplication {
   void ApplyWindowSize();
 
  private:
+  // The one thing drawn during a background load: "loading" in the middle of the screen, in font 0.
+  void DrawLoadingText();
+  void CarregaMusicaDoLoading(const std::string& file, const std::string& name);
+  void CarregaFolhaDeParticulas(const std::string& file, const std::string& name, int frameSize);
   // Draws the custom cursor when it is on, exists and the top screen is not the splash; true when drawn.
   bool DrawCustomCursor();
   void SetCustomCursorDrawn(bool drawn);

@@ -73,8 +73,15 @@ void TJWLGameScreenEX::Show() {
   TJWLGameScreen::Show();
 }
 
+void TJWLGameScreenEX::ThreadLoad(const std::string& guiFile) {
+  if (Game) Game->ThreadLoadImagesandSfx(guiFile);
+  SetLoadingInThread(LoadingThread);
+}
+
 void TJWLGameScreenEX::Update(float frameTime) {
   if (LoadingTickCount > 0) LoadingTickCount -= frameTime;
+  // The game cleared the flag once the queue was done: finish on the next frame drawn.
+  if (FLoadingInThread && !LoadingThread) ThreadLoadingFinishedNextFrame = true;
   if (!FLoadingInThread && !FSaindo && FGuiEngine) FGuiEngine->Update(frameTime);
 }
 

@@ -27,6 +27,9 @@ class TJWLGameScreenEX : public TJWLGameScreen {
   void MouseReleased(int x, int y, int button, TJWLShiftSet shift) override;
   // Keys reach the GUI here with the other events, once: they are not passed again from KeyPressed.
   void HandleEvent(const TJWLEvent& event) override;
+  // Starts the background load of the pictures and effects listed beside the GUI file; the screen
+  // stays idle until the frame after the game has taken them all.
+  virtual void ThreadLoad(const std::string& guiFile);
   virtual void ThreadLoadingFinished() { SetLoadingInThread(false); }
 
   TJWLGuiEngineEX* GuiEngine() const { return FGuiEngine.get(); }
