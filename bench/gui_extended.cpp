@@ -2,9 +2,6 @@
 // the same picture into a target of that size, both on the offscreen OpenGL window and finished on the
 // device; and one frame of the extended-controls gallery (data/gui/gallery_ex.jwlgui beside the program),
 // update and draw submission recorded by the headless back end.
-#include "engine/graphics/jwlFontList.h"
-#include "engine/graphics/jwlImageList.h"
-#include "engine/gui/jwlGuiSkin.h"
 #include "engine/gui_ex/jwlGuiEngineEX.h"
 #include "platform/bsl_app.h"
 #include "platform/bsl_render2d.h"
@@ -16,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,13 +84,9 @@ void BM_FrameOfTheExtendedGallery(benchmark::State& state) {
   if (!OpenRecordingWindow(state, kWidth, kHeight)) return;
   {
     const std::string data = bsl_GetStr(DIRECTORY_APPLICATION) + "data/";
-    TJWLImageList images;
-    TJWLFontList fonts;
-    const std::unique_ptr<TJWLSkin> skin = JWLLoadGameSkin(data);
+    TBenchGuiAssets assets(data);
     TJWLGuiEngineEX engine;
-    engine.SetImages(&images);
-    engine.SetFonts(&fonts);
-    engine.SetSkin(skin.get());
+    assets.Attach(engine);
     engine.SetDataFolder(data);
     if (!engine.LoadFromFile(data + "gui/gallery_ex.jwlgui")) {
       state.SkipWithError("the extended gallery did not load");

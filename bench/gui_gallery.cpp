@@ -1,10 +1,7 @@
 // The gallery of standard controls (data/gui/gallery.jwlgui beside the program) with the game's skin and
 // fonts: one frame's update and draw submission, recorded by the headless back end, so the figure is the
 // CPU's part of a frame without the GL fill.
-#include "engine/graphics/jwlFontList.h"
-#include "engine/graphics/jwlImageList.h"
 #include "engine/gui/jwlGuiEngine.h"
-#include "engine/gui/jwlGuiSkin.h"
 #include "platform/bsl_app.h"
 
 #include "support/bench_window.h"
@@ -12,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -21,13 +17,9 @@ void BM_FrameOfTheGallery(benchmark::State& state) {
   if (!OpenRecordingWindow(state, 1024, 768)) return;
   {
     const std::string data = bsl_GetStr(DIRECTORY_APPLICATION) + "data/";
-    TJWLImageList images;
-    TJWLFontList fonts;
-    const std::unique_ptr<TJWLSkin> skin = JWLLoadGameSkin(data);
+    TBenchGuiAssets assets(data);
     TJWLGuiEngine engine;
-    engine.SetImages(&images);
-    engine.SetFonts(&fonts);
-    engine.SetSkin(skin.get());
+    assets.Attach(engine);
     if (!engine.LoadFromFile(data + "gui/gallery.jwlgui")) {
       state.SkipWithError("the gallery did not load");
     } else {
